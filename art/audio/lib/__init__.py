@@ -1,0 +1,1 @@
+"""Shared code for the sound scripts: `synth` makes and mixes signals, `voices` holds the instruments."""
