@@ -1,0 +1,41 @@
+// The geometric cut: splits a mesh along a plane and closes both sides with fans of cap triangles.
+// It works on plain arrays and keeps no state, so any thread may run it.
+#pragma once
+
+#include "kerfline/core/VirtualMesh.h"
+#include "kerfline/core/VirtualPlane.h"
+
+#include <span>
+
+namespace Kerfline {
+
+// Values of `CutGeometry::bt` (bottom or top), which index a target's per-side settings.
+inline constexpr int kLowerSide = 0;
+inline constexpr int kUpperSide = 1;
+
+// The part of a cut request that the geometric cut reads and writes.
+struct CutGeometry {
+    VirtualPlane plane;
+    VirtualMesh targetVirtualMesh;
+    bool separateMeshes = false;  // one piece for each connected part of a side, not one for the side
+
+    // The pieces, those of the front side first. Each has the target's submeshes and then one of caps, and
+    // three vertices of its own for every triangle.
+    std::vector<VirtualMesh> createdMeshes;
+    std::vector<int> sides;              // for each piece, kFrontSide or kBackSide
+    std::vector<int> bt;                 // for each piece, kLowerSide or kUpperSide
+    std::vector<Vec3> localFaceCenters;  // one for each outline
+};
+
+namespace MeshCutting {
+
+// Fills in the results. Returns false, with no pieces, when the plane misses the mesh or only touches it.
+// Throws std::invalid_argument for a malformed mesh.
+bool Cut(CutGeometry& info);
+
+Vec3 GetVerticeCenter(std::span<const Vec3> points);
+// The four bones that weigh most over all of `weights`, heaviest first, adding up to 1.
+BoneWeight GetBoneweightCenter(std::span<const BoneWeight> weights);
+
+}  // namespace MeshCutting
+}  // namespace Kerfline

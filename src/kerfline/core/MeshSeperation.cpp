@@ -1,0 +1,156 @@
+#include "kerfline/core/MeshSeperation.h"
+
+#include "kerfline/core/PointIndex.h"
+
+#include <algorithm>
+#include <numeric>
+#include <span>
+
+namespace Kerfline::MeshSeperation {
+namespace {
+
+constexpr uint32_t kUnknown = UINT32_MAX;
+
+size_t CountCorners(const DynamicMesh& mesh) {
+    size_t count = 0;
+    for (const Indices& indices : mesh.subIndices) count += indices.size();
+    return count;
+}
+
+// Disjoint sets of positions, reached through the vertices at them.
+class ConnectedPoints {
+public:
+    ConnectedPoints(const VertexPool& pool, size_t cornerCount)
+        : pool(pool), points(std::min(pool.Size(), cornerCount)), pointOf(pool.Size(), kUnknown) {}
+
+    size_t PointCount() const { return parents.size(); }
+
+    // The number of one point that stands for all those connected to the vertex.
+    uint32_t SetOf(uint32_t vertex) {
+        uint32_t point = pointOf[vertex];
+        if (point == kUnknown) point = Learn(vertex);
+        while (parents[point] != point) point = parents[point] = parents[parents[point]];
+        return point;
+    }
+
+    void JoinTriangle(uint32_t a, uint32_t b, uint32_t c) {
+        const uint32_t setA = SetOf(a);
+        const uint32_t setB = SetOf(b);
+        const uint32_t setC = SetOf(c);
+        if (setA == setB && setA == setC) return;
+        parents[setA] = parents[setB] = parents[setC] = std::min({setA, setB, setC});
+    }
+
+private:
+    uint32_t Learn(uint32_t vertex) {
+        const uint32_t point = points.Identify(pool.Position(vertex));
+        if (point == parents.size()) parents.push_back(point);
+        return pointOf[vertex] = point;
+    }
+
+    const VertexPool& pool;
+    PointIndex points;
+    Indices pointOf;
+    Indices parents;
+};
+
+// Every mesh has these three attributes, and copying them is most of a cut's time: they share one pass.
+void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh& piece) {
+    const size_t count = CountCorners(mesh);
+    piece.vertices.resize(count);
+    piece.normals.resize(count);
+    piece.uvs.resize(count);
+
+    const VirtualMesh& target = pool.Target();
+    const size_t originalCount = target.vertices.size();
+    size_t corner = 0;
+    for (const Indices& indices : mesh.subIndices) {
+        for (const uint32_t index : indices) {
+            if (index < originalCount) [[likely]] {
+                piece.vertices[corner] = target.vertices[index];
+                piece.normals[corner] = target.normals[index];
+                piece.uvs[corner] = target.uvs[index];
+            } else {
+                const Vertex& added = pool.Added(index);
+                piece.vertices[corner] = added.position;
+                piece.normals[corner] = added.normal;
+                piece.uvs[corner] = added.uv;
+            }
+            ++corner;
+        }
+    }
+}
+
+// An optional attribute of every corner, from the target's array or from the vertices that the cut added.
+template <class T>
+std::vector<T> Gather(const DynamicMesh& mesh, const VertexPool& pool, std::span<const T> original,
+                      T Vertex::*attribute) {
+    if (original.empty()) return {};
+    std::vector<T> gathered(CountCorners(mesh));
+    T* next = gathered.data();
+    for (const Indices& indices : mesh.subIndices) {
+        for (const uint32_t index : indices) {
+            *next++ = index < original.size() ? original[index] : pool.Added(index).*attribute;
+        }
+    }
+    return gathered;
+}
+
+}  // namespace
+
+std::vector<VirtualMesh> GetVirtualMeshes(DynamicMesh side, const VertexPool& pool, bool seperateByClusters) {
+    std::vector<VirtualMesh> pieces;
+    if (!seperateByClusters) {
+        pieces.push_back(ConstructVirtualMeshFromDynamic(std::move(side), pool));
+        return pieces;
+    }
+    for (DynamicMesh& cluster : FloodFillClusters(side, pool)) {
+        pieces.push_back(ConstructVirtualMeshFromDynamic(std::move(cluster), pool));
+    }
+    return pieces;
+}
+
+std::vector<DynamicMesh> FloodFillClusters(const DynamicMesh& mesh, const VertexPool& pool) {
+    ConnectedPoints connected(pool, CountCorners(mesh));
+    for (const Indices& indices : mesh.subIndices) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            connected.JoinTriangle(indices[i], indices[i + 1], indices[i + 2]);
+        }
+    }
+
+    std::vector<DynamicMesh> clusters;
+    Indices clusterOfSet(connected.PointCount(), kUnknown);
+    for (size_t subMesh = 0; subMesh < mesh.subIndices.size(); ++subMesh) {
+        const Indices& indices = mesh.subIndices[subMesh];
+        for (size_t first = 0, end = 0; first < indices.size(); first = end) {
+            const uint32_t set = connected.SetOf(indices[first]);
+            while (end < indices.size() && connected.SetOf(indices[end]) == set) end += 3;
+            if (clusterOfSet[set] == kUnknown) {
+                clusterOfSet[set] = static_cast<uint32_t>(clusters.size());
+                clusters.emplace_back().subIndices.resize(mesh.subIndices.size());
+            }
+            Indices& cluster = clusters[clusterOfSet[set]].subIndices[subMesh];
+            cluster.insert(cluster.end(), indices.begin() + first, indices.begin() + end);
+        }
+    }
+    return clusters;
+}
+
+VirtualMesh ConstructVirtualMeshFromDynamic(DynamicMesh mesh, const VertexPool& pool) {
+    const VirtualMesh& target = pool.Target();
+    VirtualMesh piece;
+    GatherSurface(mesh, pool, piece);
+    piece.boneWeights = Gather<BoneWeight>(mesh, pool, target.boneWeights, &Vertex::boneWeight);
+    piece.assignments = Gather<int>(mesh, pool, target.assignments, &Vertex::part);
+
+    piece.subMeshes = std::move(mesh.subIndices);
+    uint32_t first = 0;
+    for (Indices& indices : piece.subMeshes) {
+        std::iota(indices.begin(), indices.end(), first);
+        first += static_cast<uint32_t>(indices.size());
+    }
+    piece.dynamicGroups = piece.GroupCornersByPart();
+    return piece;
+}
+
+}  // namespace Kerfline::MeshSeperation

@@ -1,0 +1,118 @@
+// Closed meshes to cut, each about one unit across and centred on the origin.
+#pragma once
+
+#include "kerfline/core/VirtualMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace Testing::Shapes {
+
+using Engine::Vec2;
+using Engine::Vec3;
+using Kerfline::VirtualMesh;
+
+// Adds a grid of quads; `surface` gives the position and normal at a column and row.
+inline void AddGrid(VirtualMesh& mesh, int columns, int rows,
+                    const std::function<std::pair<Vec3, Vec3>(int, int)>& surface) {
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
+            const auto [position, normal] = surface(column, row);
+            mesh.vertices.push_back(position);
+            mesh.normals.push_back(normal);
+            mesh.uvs.push_back(Vec2(column, row) / Vec2(columns, rows));
+        }
+    }
+    if (mesh.subMeshes.empty()) mesh.subMeshes.emplace_back();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const uint32_t near = base + row * (columns + 1) + column;
+            const uint32_t far = near + columns + 1;
+            mesh.subMeshes.back().insert(mesh.subMeshes.back().end(),
+                                         {near, near + 1, far + 1, near, far + 1, far});
+        }
+    }
+}
+
+// Adds the face of a cube that looks along `axis` (0 to 2), or against it when `sign` is -1.
+inline void AddFace(VirtualMesh& mesh, const Vec3& center, float size, int axis, float sign) {
+    const Engine::Mat3 axes(1);
+    const Vec3 normal = axes[axis] * sign;
+    const Vec3 across = axes[(axis + 1) % 3] * sign;
+    const Vec3 along = axes[(axis + 2) % 3];
+    AddGrid(mesh, 1, 1, [&](int column, int row) {
+        return std::pair(center + (normal * 0.5f + across * (column - 0.5f) + along * (row - 0.5f)) * size,
+                         normal);
+    });
+}
+
+// The surface of a set of cubes, given by their whole-numbered places on a grid.
+inline VirtualMesh Blocks(const std::vector<Vec3>& cells, float size) {
+    VirtualMesh mesh;
+    for (const Vec3& cell : cells) {
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const float sign : {1.0f, -1.0f}) {
+                const Vec3 neighbour = cell + Engine::Mat3(sign)[axis];
+                if (std::ranges::count(cells, neighbour) == 0) AddFace(mesh, cell * size, size, axis, sign);
+            }
+        }
+    }
+    return mesh;
+}
+
+inline VirtualMesh Cube() {
+    return Blocks({Vec3(0)}, 1);
+}
+
+// Two arms that point up from a base.
+inline VirtualMesh LetterU() {
+    return Blocks({{-1, 1, 0}, {-1, 0, 0}, {-1, -1, 0}, {0, -1, 0}, {1, -1, 0}, {1, 0, 0}, {1, 1, 0}}, 0.25f);
+}
+
+// A point of the unit circle; the last step lands exactly on the first.
+inline Vec2 Around(int step, int steps) {
+    const float angle = 2 * Engine::kPi * static_cast<float>(step % steps) / static_cast<float>(steps);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// Its normals stay those of a sphere, however flat it is.
+inline void AddEllipsoid(VirtualMesh& mesh, const Vec3& center, const Vec3& radii, int columns, int rows) {
+    AddGrid(mesh, columns, rows, [&](int column, int row) {
+        const Vec2 around = Around(column, columns);
+        const Vec2 down = row == rows ? Vec2(-1, 0) : Around(row, 2 * rows);
+        const Vec3 normal{around.x * down.y, down.x, around.y * down.y};
+        return std::pair(center + normal * radii, normal);
+    });
+}
+
+inline VirtualMesh Sphere(int columns = 12, int rows = 8) {
+    VirtualMesh mesh;
+    AddEllipsoid(mesh, Vec3(0), Vec3(0.5f), columns, rows);
+    return mesh;
+}
+
+inline VirtualMesh Torus(int columns = 12, int rows = 8) {
+    VirtualMesh mesh;
+    AddGrid(mesh, columns, rows, [&](int column, int row) {
+        const Vec2 around = Around(column, columns);
+        const Vec2 tube = Around(row, rows);
+        const Vec3 outwards{around.x, 0, around.y};
+        const Vec3 normal = outwards * tube.x - Engine::kUp * tube.y;
+        return std::pair(outwards * 0.35f + normal * 0.15f, normal);
+    });
+    return mesh;
+}
+
+// Overlapping shells in two submeshes, as the characters are built.
+inline VirtualMesh Snowman() {
+    VirtualMesh mesh;
+    AddEllipsoid(mesh, {0, -0.2f, 0}, Vec3(0.3f), 10, 6);
+    AddEllipsoid(mesh, {0, 0.25f, 0}, Vec3(0.2f), 8, 6);
+    mesh.subMeshes.emplace_back();
+    AddEllipsoid(mesh, {0, 0, 0}, {0.5f, 0.03f, 0.08f}, 6, 4);
+    return mesh;
+}
+
+}  // namespace Testing::Shapes
