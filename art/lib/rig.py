@@ -1,9 +1,9 @@
 """Skeletons and keyed clips.
 
 Every bone rests with the model's own axes, so a pose reads the same on any bone: {"ArmR": (x, y, z)} turns it by
-Euler degrees, "Hips.move" shifts it and "Hips.scale" scales it. What a pose leaves out is at rest.
+Euler degrees (or by a Quaternion), "Hips.move" shifts it and "Hips.scale" scales it. What a pose omits is at rest.
 """
-from mathutils import Vector
+from mathutils import Matrix, Quaternion, Vector
 from mathutils.geometry import intersect_point_line
 
 from .shell import other_side
@@ -41,14 +41,27 @@ class Rig:
         kept = {name: value for name, value in pulls.items() if value >= SMALLEST_WEIGHT * sum(pulls.values())}
         return {name: value / sum(kept.values()) for name, value in kept.items()}
 
-    def posed(self, pose, name, point):
-        """Where a pose takes a point that is bound to the named bone."""
-        point = Vector(point)
-        while name:
-            parent, head, _ = self.bones[name]
+    def matrices(self, pose):
+        """For each bone, the matrix that takes the points bound to it from rest into the pose."""
+        matrices = {None: Matrix()}
+        for name, (parent, head, _) in self.bones.items():
             move, turn, scale = channels(pose, name)
-            point, name = head + move + turn @ ((point - head) * scale), parent
-        return point
+            matrices[name] = matrices[parent] @ Matrix.LocRotScale(head + move, turn, scale) @ Matrix.Translation(-head)
+        return matrices
+
+    def point(self, directions, end=None):
+        """The pose that points a chain of bones, {bone: direction}, in the space of the chain's parent.
+
+        `end` is (bone, Euler degrees): the orientation, in the same space, of the bone that follows the chain.
+        """
+        pose, total = {}, Quaternion()
+        for name, direction in directions.items():
+            _, head, tail = self.bones[name]
+            pose[name] = (tail - head).rotation_difference(total.inverted() @ Vector(direction))
+            total = total @ pose[name]
+        if end:
+            pose[end[0]] = total.inverted() @ euler(*end[1])
+        return pose
 
 
 class Clip:
@@ -58,34 +71,37 @@ class Clip:
         self.duration, self.pose_at = duration, pose_at
 
 
+def _value(pose, key):
+    if "." in key:
+        return triple(pose.get(key, 1 if key.endswith(".scale") else 0))
+    turn = pose.get(key, (0, 0, 0))
+    return turn.copy() if isinstance(turn, Quaternion) else euler(*turn)
+
+
 def channels(pose, bone):
-    return (Vector(pose.get(bone + ".move", (0, 0, 0))), euler(*pose.get(bone, (0, 0, 0))),
-            triple(pose.get(bone + ".scale", 1)))
-
-
-def _rest(channel):
-    return 1 if channel.endswith(".scale") else 0
+    return _value(pose, bone + ".move"), _value(pose, bone), _value(pose, bone + ".scale")
 
 
 def blend(a, b, t):
-    return {key: triple(a.get(key, _rest(key))).lerp(triple(b.get(key, _rest(key))), t) for key in a | b}
+    return {key: (Vector.lerp if "." in key else Quaternion.slerp)(_value(a, key), _value(b, key), t) for key in a | b}
 
 
 def layer(*poses):
-    """The sum of several poses."""
+    """Several poses, each made on top of those before it."""
     total = {}
     for pose in poses:
-        for key, value in pose.items():
-            total[key] = total.get(key, triple(_rest(key))) + triple(value) - triple(_rest(key))
+        for key in pose:
+            under, over = _value(total, key), _value(pose, key)
+            total[key] = over @ under if "." not in key else over * under if key.endswith(".scale") else over + under
     return total
 
 
 def mirrored(pose):
     flipped = {}
-    for key, value in pose.items():
+    for key in pose:
         bone, dot, channel = key.partition(".")
-        signs = {"": (1, -1, -1), "move": (-1, 1, 1), "scale": (1, 1, 1)}[channel]
-        flipped[other_side(bone) + dot + channel] = triple(value) * Vector(signs)
+        signs = {"": Quaternion((1, 1, -1, -1)), "move": Vector((-1, 1, 1)), "scale": triple(1)}[channel]
+        flipped[other_side(bone) + dot + channel] = _value(pose, key) * signs
     return flipped
 
 
