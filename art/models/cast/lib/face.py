@@ -72,7 +72,7 @@ class Mouth:
         shape = loft([corners[0], *map(section, (-0.8, -0.45, 0, 0.45, 0.8)), corners[1]], color, 60)
         if tongue:
             outline = oval(*self.at(0, 0.76), self.half_width * 0.36, self.gape * 0.22, 8)
-            shape += patch(shape, outline, tongue, self.lift)
+            shape += patch(self.head, outline, tongue, self.lift * 3.2)
         return shape
 
     def lip(self, radius, color, down=1):
