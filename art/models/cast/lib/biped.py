@@ -4,7 +4,7 @@ from math import cos, pi, sin
 from mathutils import Vector
 
 from lib.rig import both, mirrored
-from lib.shapes import ball, box, cone, lathe, tube
+from lib.shapes import ball, box, cone, lathe, loft, tube
 from lib.shell import Group
 
 from .enemy import Enemy
@@ -112,3 +112,13 @@ def skirt(y, hem, top_radius, hem_radius, color, points=7, depth=0.9, notch=0.4)
     for point in shape.points[2:points * 2 + 1:2]:
         point.y += (y - hem) * notch
     return shape.scale((1, 1, depth))
+
+
+def cape(top, bottom, top_width, bottom_width, back, flare, color, trim):
+    """A thick slab with folds that hangs from the shoulders at z = `back` and swings out by `flare`."""
+    def ring(t):
+        width, y = top_width + (bottom_width - top_width) * t ** 0.7, top + (bottom - top) * t
+        places = [i / 3 - 1 for i in range(7)]
+        line = [Vector((u * width, y, back - flare * t + u * u * width * 0.3 + i % 2 * t * 0.05)) for i, u in enumerate(places)]
+        return line + [point - Vector((0, 0, 0.035)) for point in reversed(line)]
+    return loft([ring(t) for t in (0, 0.35, 0.9, 1)], [color, color, trim], 70)

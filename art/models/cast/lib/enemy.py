@@ -14,8 +14,6 @@ BUDGET, BOSS_BUDGET = 2600, 4500
 
 SHUT, POPPED, GLARE = {"Eyes.scale": (1, 0.12, 1)}, {"Eyes.scale": (1.08, 1.35, 1.05)}, {"Eyes.scale": (1, 0.75, 1)}
 BLINK = keyed((0, {}), (1.3, {}), (1.375, SHUT), (1.475, {}), (IDLE_TIME, {}))
-# Bones that may dip into the ground without lifting the creature.
-LOOSE_BONES = ("Arm", "Forearm", "Hand", "Ammo", "Tail", "Cape", "Flame", "Ear", "Scarf")
 
 
 class Enemy:
@@ -25,6 +23,8 @@ class Enemy:
         self.rig, self.shapes = Rig(), []
         self.size = size  # scales the distances in the clips
         self.sway = 1.0  # how freely the spine bends
+        # Bones whose names start like this may dip into the ground without lifting the creature.
+        self.loose = ("Arm", "Forearm", "Hand", "Ammo", "Tail", "Cape", "Flame", "Ear")
         self.stand = {}
         self.spread = {}  # every limb flung out
         self.crouch = {}
@@ -49,13 +49,20 @@ class Enemy:
         if eyes:
             middle = sum(eyes, Vector()) / len(eyes)
             self.rig.bone("Eyes", "Head", middle, middle + Vector((0, 0, 0.1)))
-        self.rig.clips = {title: grounded(self.rig, body, clip) for title, clip in self._clips().items()}
+        supports = self._supports(body)
+        self.rig.clips = {title: _grounded(clip, self.rig, supports) for title, clip in self._clips().items()}
         model = Model(self.rig)
         model.mesh("Body", body)
         model.save(f"enemies/{name}", budget)
         release = self.rig.matrices(self.rig.clips["Shoot"].pose_at(RELEASE_TIME))
         for bone, point in self.muzzles:
             print("wrote {}.glb: a shot leaves from [{:.2f}, {:.2f}, {:.2f}]".format(name, *release[bone] @ Vector(point)))
+
+    def _supports(self, body):
+        """(bone, point) for every point that the creature can rest on."""
+        weighted = ((self.rig.weights(point, shell.bones), point) for shell in body.shells for point in shell.points
+                    if not shell.bones[0].startswith(self.loose))
+        return [(max(weights, key=weights.get), point) for weights, point in weighted]
 
     def _clips(self):
         return {"Idle": self._alive(keyed((0, self.stand), (IDLE_TIME, self.stand))),
@@ -119,15 +126,8 @@ class Enemy:
                      (RELEASE_TIME, release, speed_up), (0.675, blend(release, self.stand, 0.06)), (ATTACK_TIME, self.stand))
 
 
-def grounded(rig, body, clip):
+def _grounded(clip, rig, supports):
     """Keeps the body's lowest point on the ground, or as high above it as the clip lifts the hips."""
-    supports = []
-    for shell in body.shells:
-        if not shell.bones[0].startswith(LOOSE_BONES):
-            for point in shell.points:
-                weights = rig.weights(point, shell.bones)
-                supports.append((max(weights, key=weights.get), point))
-
     def pose_at(time):
         pose = clip.pose_at(time)
         matrices = rig.matrices(pose)
