@@ -17,10 +17,12 @@ def power_fist():
                   + cone((0, 0.04, 0.098), (0, 0.044, 0.128), 0.014, "steel_pale"))
         parts.append(finger.move((i - 1.5) * 0.044, 0, jut))
     thumb = curve([(-0.055, -0.005, -0.04), (-0.118, -0.03, 0), (-0.09, -0.075, 0.055), (-0.02, -0.072, 0.055)], 5)
-    parts += [tube(thumb, [0.034, 0.028, 0.024], "red_light", 8).shade(SMOOTH), ball(thumb[-1], 0.025, "red_light", 8, 5)]
-    wrist = [(0.055, 0.06), (0.074, 0.075), (0.076, 0.092), (0.068, 0.096), (0.074, 0.125), (0.082, 0.128), (0.082, 0.142),
-             (0.06, 0.15), (0, 0.155)]
-    parts.append(lathe(wrist, ["gold"] * 3 + ["blue"] + ["gold_light"] * 3 + ["blue_dark"], 14).turn(x=-90).scale((1, 0.88, 1)))
+    parts += [tube(thumb, [0.034, 0.028, 0.024], "red_light", 8).shade(SMOOTH),
+              ball(thumb[-1], 0.025, "red_light", 8, 5)]
+    wrist = [(0.055, 0.06), (0.074, 0.075), (0.076, 0.092), (0.068, 0.096), (0.074, 0.125), (0.082, 0.128),
+             (0.082, 0.142), (0.06, 0.15), (0, 0.155)]
+    parts.append(lathe(wrist, ["gold"] * 3 + ["blue"] + ["gold_light"] * 3 + ["blue_dark"],
+                       14).turn(x=-90).scale((1, 0.88, 1)))
     return Group(parts).move(0, 0, 0.01)
 
 

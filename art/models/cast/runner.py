@@ -5,7 +5,7 @@ from mathutils import Quaternion, Vector
 
 from lib.model import Model
 from lib.rig import Clip, blend, both, keyed, layer, slow_down, smooth, speed_up
-from lib.shapes import ball, box, curve, patch, torus, tube
+from lib.shapes import ball, curve, patch, torus, tube
 from lib.shell import Group
 from models.cast.lib.biped import Biped, skirt
 from models.cast.lib.enemy import BLINK
@@ -31,15 +31,17 @@ def build_head():
     hair = ball((0, 0.725, -0.022), (0.152, 0.125, 0.138), HAIR, 12, 7, 0.9)
     tufts = Group(tube(curve([(x, 0.79, z), (x * 1.3, 0.8 + rise * 0.8, z), (x * 1.9, 0.8 + rise, z - 0.08)], 3),
                        [0.055, 0.045, 0.026, 0], HAIR, 5, 100)
-                  for x, z, rise in ((0, 0.08, 0.1), (0.07, 0.05, 0.07), (-0.07, 0.05, 0.075), (0.03, -0.03, 0.09),
-                                     (-0.04, -0.05, 0.07), (0.09, -0.05, 0.02), (-0.09, -0.05, 0.02), (0, -0.11, 0.02)))
+                  for x, z,
+                  rise in ((0, 0.08, 0.1), (0.07, 0.05, 0.07), (-0.07, 0.05, 0.075), (0.03, -0.03, 0.09),
+                           (-0.04, -0.05, 0.07), (0.09, -0.05, 0.02), (-0.09, -0.05, 0.02), (0, -0.11, 0.02)))
     band = torus((0, 0, 0), 0.148, 0.013, "red", 16, 4).scale((1.02, 2, 1)).turn(x=-7).move(0, 0.762, -0.008)
     mouth = Mouth(head, 0.627, 0.045, 0.028, 0.012, smirk=0.005, lift=0.003)
     hero.add("Head", head, hair, tufts, band, mouth.hollow(),
              eyes(head, 0.058, 0.69, 0.036, iris="teal", pupil=0.42, tall=1.2),
              brow(head, (0.022, 0.728), (0.1, 0.745), 0.01, HAIR + "_dark", 0.012, 0.004).pair(),
              ball(on(head, 0, 0.655), (0.015, 0.012, 0.014), "tan", 6, 4),
-             ball((0.146, 0.675, 0.01), (0.02, 0.032, 0.022), SKIN, 6, 4).pair(), ball((0, 0.745, -0.165), 0.026, "red_dark", 6, 4))
+             ball((0.146, 0.675, 0.01), (0.02, 0.032, 0.022), SKIN, 6, 4).pair(),
+             ball((0, 0.745, -0.165), 0.026, "red_dark", 6, 4))
     ribbon = curve([(0, 0.745, -0.16), (0.05, 0.76, -0.23), (0.06, 0.67, -0.24), (0.11, 0.68, -0.3)], 4)
     hero.add("Ribbon", tube(ribbon, [0.012, 0.024, 0.026, 0], "red", 4, 100, 0.45).pair())
 
@@ -49,7 +51,8 @@ def build_body():
     emblem = patch(torso, [(0, 0.48), (0.04, 0.43), (0, 0.38), (-0.04, 0.43)], TRIM + "_light", 0.012)
     hero.add("Spine", torso, emblem, emblem.turn(y=180), torus((0, 0.548, 0), 0.075, 0.036, SCARF, 12, 6))
     for side, length in ((1, 1.0), (-1, 0.8)):
-        path = curve([(0, 0, 0), (0.03 * side, 0.02, -0.11), (0.03 * side, -0.14, -0.14), (0.1 * side, -0.15, -0.28)], 6)
+        path = curve([(0, 0, 0), (0.03 * side, 0.02, -0.11), (0.03 * side, -0.14, -0.14), (0.1 * side, -0.15, -0.28)],
+                     6)
         tail = tube(path, [0.028, 0.04, 0.05, 0.046], [SCARF] * 4 + ["orange", SCARF], 6, 100, 0.25)
         hero.add("Scarf ScarfTip", tail.scale(length).move(0, 0.545, -0.085))
     hero.add("Hips", skirt(0.34, 0.235, 0.098, 0.125, SLEEVE + "_dark", 4, 0.85, 0.2))
@@ -66,7 +69,9 @@ def right_arm():
                   [0.036, 0.036, 0.031, 0.028], SLEEVE, 12).bind("ArmR", "ForearmR")
     wrap = tube([elbow.lerp(hand, t) for t in (0.2, 0.3, 0.31, 0.45, 0.47, 0.62, 0.63, 0.71, 0.72, 0.9)],
                 [0.033, 0.033, 0.029, 0.028, 0.028, 0.025, 0.029, 0.028, 0.022, 0.02],
-                [SLEEVE + "_dark"] * 2 + ["cream_light", "cream_dark", "cream_light", TRIM, TRIM + "_light", TRIM, "red_dark"], 12)
+                [SLEEVE + "_dark"] * 2
+                + ["cream_light", "cream_dark", "cream_light", TRIM, TRIM + "_light", TRIM, "red_dark"],
+                12)
     fist = glove().move(-0.01, 0, 0).turn(x=-90).aim(hand, hand - elbow)
     return sleeve + wrap.bind("ForearmR") + fist.bind("HandR")
 
@@ -126,10 +131,12 @@ def falling(time):
 
 
 def jump():
-    leap = STAND | hero.right((1, 0.3, -0.3), (0.6, 1, 0)) | left((1, -0.4, -0.5), (1, -0.3, 0)) | {
-        "HandR": (0, 0, 0), "ThighR": (-70, 0, 5), "ShinR": (80, 0, 0), "ThighL": (25, 0, 0), "ShinL": (35, 0, 0)}
+    leap = (STAND | hero.right((1, 0.3, -0.3), (0.6, 1, 0)) | left((1, -0.4, -0.5), (1, -0.3, 0))
+            | {"HandR": (0, 0, 0), "ThighR": (-70, 0, 5), "ShinR": (80, 0, 0), "ThighL": (25, 0, 0),
+               "ShinL": (35, 0, 0)})
     return keyed((0, STAND), (0.2, leap | streaming(0, -15) | view((0, 0.02, 0), (-3, 0, 0)), slow_down),
-                 (0.5, leap | hero.tuck | streaming(2, 25) | view((0, 0.015, 0), (2, 0, 0))), (0.8, STAND | streaming(4, 50)))
+                 (0.5, leap | hero.tuck | streaming(2, 25) | view((0, 0.015, 0), (2, 0, 0))),
+                 (0.8, STAND | streaming(4, 50)))
 
 
 def die():
@@ -138,7 +145,8 @@ def die():
     down = STAND | hero.tuck | {"Hips": (0, 0, -86), "Hips.move": (0.1, -0.16, -0.3)}
     return keyed((0, STAND), (0.15, reel, slow_down), (0.45, kneel),
                  (0.75, down | view((0.42, -0.65, 0), (-4, 0, -84)), speed_up),
-                 (0.85, down | view((0.44, -0.62, 0), (-6, 0, -76)), slow_down), (1.0, down | view((0.45, -0.64, 0), (-6, 0, -80))))
+                 (0.85, down | view((0.44, -0.62, 0), (-6, 0, -76)), slow_down),
+                 (1.0, down | view((0.45, -0.64, 0), (-6, 0, -80))))
 
 
 def rope_throw():

@@ -12,7 +12,6 @@ from .enemy import Enemy
 
 class Biped(Enemy):
     """`hip` and `shoulder` are the (x, y) of the right side's joints, `neck` a height and `reach` the arm's length."""
-
     def __init__(self, hip, shoulder, neck, reach, size=1.0):
         super().__init__(size)
         self.hip, self.shoulder = Vector((*hip, 0)), Vector((*shoulder, 0))
@@ -40,7 +39,8 @@ class Biped(Enemy):
         return mirrored(self.right(upper, fore, grip))
 
     def _key_poses(self):
-        lunge = {"ThighR": (-30, 0, 4), "ShinR": (22, 0, 0), "ThighL": (22, 0, -4), "Hips.move": (0, 0, 0.1 * self.size)}
+        lunge = {"ThighR": (-30, 0, 4), "ShinR": (22, 0, 0), "ThighL": (22, 0, -4),
+                 "Hips.move": (0, 0, 0.1 * self.size)}
         rear = {"ThighL": (-45, 0, -12), "ShinL": (35, 0, 0), "Hips.move": (0, 0, -0.03 * self.size)}
         aim, trail = self.left((0.6, -0.1, 0.8), (0.2, 0.2, 1)), self.left((1, -0.5, -0.5), (0.7, -0.5, 0.3))
         self.stand = {"HandR": (12, 0, -16)}
@@ -48,7 +48,8 @@ class Biped(Enemy):
         self.crouch = both({"ThighR": (-55, 0, 12), "ShinR": (65, 0, 0), "ArmR": (25, 0, 0)}) | {"Spine": (18, 0, 0)}
         self.tuck = both({"ThighR": (-55, 0, 10), "ShinR": (60, 0, 0)})
         self.taunt = (both(self.right((1, 0.45, 0.2), (0.45, 1, 0.2), (0, 0, -15))) | {"Head": (-12, 0, 0)},
-                      both(self.right((1, -0.4, 0.1), (0.6, 0.6, 0.6), (10, 0, -25)) | {"ThighR": (-25, 0, 8), "ShinR": (30, 0, 0)}))
+                      both(self.right((1, -0.4, 0.1), (0.6, 0.6, 0.6), (10, 0, -25))
+                           | {"ThighR": (-25, 0, 8), "ShinR": (30, 0, 0)}))
         self.shoot = (self.right((1, 0.45, -0.2), (0.5, 1, -0.2), (-25, 0, -20)) | aim | rear
                       | {"Spine": (-12, 22, 8), "Head": (10, -20, 0)},
                       self.right((0.15, 0, 1), (-0.1, 0.1, 1), (45, 28, 0)) | trail | lunge
@@ -62,34 +63,36 @@ class Biped(Enemy):
         def side(angle):
             return {"ThighR": (-8 - 48 * sin(angle), 0, 3), "ShinR": (32 + 32 * cos(angle + 0.5), 0, 0),
                     "ArmR": (32 * sin(angle), 0, 10), "ForearmR": (-25, 0, 0), "HandR": (35, 0, -16)}
-        return side(phase) | mirrored(side(phase + pi)) | {
-            "Hips": (0, -7 * sin(phase), 3 * sin(phase)), "Spine": (12, 15 * sin(phase), 0),
-            "Head": (-11, -8 * sin(phase), -3 * sin(phase))}
 
-    def arms(self, radii, color, sides=7):
+        return (side(phase) | mirrored(side(phase + pi))
+                | {"Hips": (0, -7 * sin(phase), 3 * sin(phase)), "Spine": (12, 15 * sin(phase), 0),
+                   "Head": (-11, -8 * sin(phase), -3 * sin(phase))})
+
+    def arms(self, radii, color, sides=8):
         """`radii` and the bands of `color` run from the shoulder to the wrist."""
         inside = self.shoulder - (self.elbow - self.shoulder) * 0.3
         path = [inside, self.shoulder.lerp(self.elbow, 0.35), self.elbow, self.elbow.lerp(self.hand, 0.5), self.hand]
         self.shapes.append(tube(path, radii, color, sides).bind("ArmR", "ForearmR").pair())
 
     def cuffs(self, radius, color, start=0.3, end=0.68):
-        cuff = tube([self.elbow.lerp(self.hand, t) for t in (start, end)], [radius, radius * 1.1], color, 8)
+        cuff = tube([self.elbow.lerp(self.hand, t) for t in (start, end)], [radius, radius * 1.1], color, 10)
         self.shapes.append(cuff.bind("ForearmR").pair())
 
     def fists(self, radius, color, fingers=3):
         """Closed round an upright grip."""
-        fist = ball((0.1, 0, -0.1), (0.95, 1, 1), color, 8, 4, 0.9)
+        fist = ball((0.1, 0, -0.1), (0.95, 1, 1), color, 10, 5, 0.9)
         for i in range(fingers):
             fist += ball((0, (i - (fingers - 1) / 2) * 0.56, 0.58), (0.8, 0.36, 0.56), color, 5, 3, 0.8)
         self.shapes.append(fist.scale(radius).move(self.hand).bind("HandR").pair())
 
-    def legs(self, radii, color, sides=7):
+    def legs(self, radii, color, sides=8):
         path = [self.hip + Vector((0, 0.03 * self.size, 0)), self.knee, self.ankle]
         self.shapes.append(tube(path, radii, color, sides).bind("ThighR", "ShinR").pair())
 
     def feet(self, width, length, color, claws=None, sole=None):
         profile = [(0.92, 0), (1, 0.3), (0.8, 0.85), (0, 1.15)]
-        foot = lathe(profile, [sole or color, color, color], 8, 70).scale((width, width, length)).move(0, 0, length * 0.35)
+        foot = lathe(profile, [sole or color, color, color], 10,
+                     70).scale((width, width, length)).move(0, 0, length * 0.35)
         if claws:
             foot += Group(cone((x * width, width * 0.35, length * (1.1 - abs(x) * 0.3)),
                                (x * width * 1.25, 0.004, length * (1.65 - abs(x) * 0.3)), width * 0.27, claws, 4)
@@ -119,6 +122,8 @@ def cape(top, bottom, top_width, bottom_width, back, flare, color, trim):
     def ring(t):
         width, y = top_width + (bottom_width - top_width) * t ** 0.7, top + (bottom - top) * t
         places = [i / 3 - 1 for i in range(7)]
-        line = [Vector((u * width, y, back - flare * t + u * u * width * 0.3 + i % 2 * t * 0.05)) for i, u in enumerate(places)]
+        line = [Vector((u * width, y, back - flare * t + u * u * width * 0.3 + i % 2 * t * 0.05))
+                for i, u in enumerate(places)]
         return line + [point - Vector((0, 0, 0.035)) for point in reversed(line)]
+
     return loft([ring(t) for t in (0, 0.35, 0.9, 1)], [color, color, trim], 70)

@@ -18,7 +18,6 @@ BLINK = keyed((0, {}), (1.3, {}), (1.375, SHUT), (1.475, {}), (IDLE_TIME, {}))
 
 class Enemy:
     """A creature adds its bones and shapes, changes whichever key poses it likes, and saves."""
-
     def __init__(self, size):
         self.rig, self.shapes = Rig(), []
         self.size = size  # scales the distances in the clips
@@ -43,9 +42,17 @@ class Enemy:
         """Binds shapes to a bone, or to several names separated by spaces."""
         self.shapes.append(Group(shapes).bind(*bones.split()))
 
+    def enlarge_head(self, factor, drop=0.0):
+        """Grows everything on the head about the neck, so that the face reads from far away."""
+        def grow(shell):
+            on_head = shell.bones in (("Head", ), ("Eyes", ), ("Jaw", ))
+            return shell.scale(factor, self.rig.head("Head")).move(0, -drop, 0) if on_head else shell
+
+        self.shapes = [shape.each(grow) for shape in self.shapes]
+
     def save(self, name, budget=BUDGET):
         body = Group(self.shapes)
-        eyes = [point for shell in body.shells if shell.bones == ("Eyes",) for point in shell.points]
+        eyes = [point for shell in body.shells if shell.bones == ("Eyes", ) for point in shell.points]
         if eyes:
             middle = sum(eyes, Vector()) / len(eyes)
             self.rig.bone("Eyes", "Head", middle, middle + Vector((0, 0, 0.1)))
@@ -56,12 +63,13 @@ class Enemy:
         model.save(f"enemies/{name}", budget)
         release = self.rig.matrices(self.rig.clips["Shoot"].pose_at(RELEASE_TIME))
         for bone, point in self.muzzles:
-            print("wrote {}.glb: a shot leaves from [{:.2f}, {:.2f}, {:.2f}]".format(name, *release[bone] @ Vector(point)))
+            print("wrote {}.glb: a shot leaves from [{:.2f}, {:.2f}, {:.2f}]".format(name,
+                                                                                     *release[bone] @ Vector(point)))
 
     def _supports(self, body):
         """(bone, point) for every point that the creature can rest on."""
-        weighted = ((self.rig.weights(point, shell.bones), point) for shell in body.shells for point in shell.points
-                    if not shell.bones[0].startswith(self.loose))
+        weighted = ((self.rig.weights(point, shell.bones), point) for shell in body.shells
+                    for point in shell.points if not shell.bones[0].startswith(self.loose))
         return [(max(weights, key=weights.get), point) for weights, point in weighted]
 
     def _clips(self):
@@ -76,21 +84,24 @@ class Enemy:
     def _trailing(self, phase):
         """Tails, capes and the like, for the creatures that have them."""
         return {"Tail": (0, 16 * sin(phase), 8 * sin(phase)), "Cape": (3 + 3 * sin(phase), 0, 2 * cos(phase)),
-                "EarR": (0, 0, 6 * sin(phase)), "EarL": (0, 0, -6 * sin(phase)),
-                "Flame": (0, 0, 9 * sin(2 * phase)), "Flame.scale": (1, 1 + 0.12 * sin(3 * phase), 1)}
+                "EarR": (0, 0, 6 * sin(phase)), "EarL": (0, 0, -6 * sin(phase)), "Flame": (0, 0, 9 * sin(2 * phase)),
+                "Flame.scale": (1, 1 + 0.12 * sin(3 * phase), 1)}
 
     def _alive(self, clip):
         """Adds breathing and a blink."""
         def pose_at(time):
             phase = 4 * pi * time / IDLE_TIME
             breath = {"Spine.move": (0, 0.006 * self.size * (cos(phase) - 1), 0),
-                      "Spine": (0, 0, 2.5 * self.sway * sin(phase / 2)), "Head": (2.5 * sin(phase), 0, -4 * sin(phase / 2)),
-                      "ArmR": (0, 0, 5 * sin(phase)), "ArmL": (0, 0, -5 * sin(phase))}
+                      "Spine": (0, 0, 2.5 * self.sway * sin(phase / 2)),
+                      "Head": (2.5 * sin(phase), 0, -4 * sin(phase / 2)), "ArmR": (0, 0, 5 * sin(phase)),
+                      "ArmL": (0, 0, -5 * sin(phase))}
             return layer(clip.pose_at(time), breath, self._trailing(phase), BLINK.pose_at(time))
+
         return Clip(clip.duration, pose_at)
 
     def _look_around(self):
-        left, right = (layer(self.stand, GLARE, {"Head": (-4, 34 * side, 7 * side), "Spine": (0, 14 * side * self.sway, 0)})
+        left, right = (layer(self.stand, GLARE,
+                             {"Head": (-4, 34 * side, 7 * side), "Spine": (0, 14 * side * self.sway, 0)})
                        for side in (-1, 1))
         return keyed((0, self.stand), (0.3, left), (0.75, left), (1.1, right), (1.6, right), (IDLE_TIME, self.stand))
 
@@ -101,7 +112,8 @@ class Enemy:
 
     def _run(self, time):
         phase = 2 * pi * time / RUN_TIME
-        return layer(self.stride(phase), self._trailing(phase), self._lift(0.035 * sin(phase) ** 2), {"Cape": (18, 0, 0)})
+        return layer(self.stride(phase), self._trailing(phase), self._lift(0.035 * sin(phase) ** 2),
+                     {"Cape": (18, 0, 0)})
 
     def _hit(self):
         reel = layer(blend(self.stand, self.spread, 0.7), POPPED, self._lift(0.02, -0.06),
@@ -112,7 +124,8 @@ class Enemy:
         down = layer(self.spread, self.fallen, SHUT, self._lift(0, -0.2))
         flung = layer(self.spread, blend({}, self.fallen, 0.4), POPPED, self._lift(0.14, -0.1))
         return keyed((0, self.stand), (0.2, flung, slow_down), (0.5, down, speed_up),
-                     (0.625, layer(down, self._lift(0.04)), slow_down), (0.8, layer(down, {"Head": (0, 25, 0)}), speed_up))
+                     (0.625, layer(down, self._lift(0.04)), slow_down),
+                     (0.8, layer(down, {"Head": (0, 25, 0)}), speed_up))
 
     def _jump(self):
         crouch = layer(self.stand, self.crouch, GLARE)
@@ -123,7 +136,8 @@ class Enemy:
     def _attack(self, windup, release):
         windup, release = layer(self.stand | windup, GLARE), layer(self.stand | release, POPPED)
         return keyed((0, self.stand), (0.275, blend(self.stand, windup, 0.88)), (0.45, windup, slow_down),
-                     (RELEASE_TIME, release, speed_up), (0.675, blend(release, self.stand, 0.06)), (ATTACK_TIME, self.stand))
+                     (RELEASE_TIME, release, speed_up), (0.675, blend(release, self.stand, 0.06)),
+                     (ATTACK_TIME, self.stand))
 
 
 def _grounded(clip, rig, supports):
@@ -133,4 +147,5 @@ def _grounded(clip, rig, supports):
         matrices = rig.matrices(pose)
         lowest = min((matrices[bone] @ point).y for bone, point in supports)
         return layer(pose, {"Hips.move": (0, pose.get("Hips.move", (0, 0, 0))[1] - lowest, 0)})
+
     return Clip(clip.duration, pose_at)

@@ -12,7 +12,7 @@ def on(surface, x, y, lift=0.0):
 
 
 def eye(head, x, y, radius, iris="gold", white="white", pupil=0.33, tall=1.1, slit=False, lid=None, droop=0.35,
-        slant=20, sides=10):
+        slant=20, sides=12):
     """An eyeball that stares ahead. A `lid` of that colour hangs to `droop` radii above its middle, at a slant."""
     profile = [(0, -0.7), (1, 0), (0.86, 0.36), (pupil + 0.24, 0.57), (pupil, 0.66), (0, 0.7)]
     parts = lathe(profile, [white, white, white, iris, iris if slit else "black"], sides, SMOOTH).turn(x=90)
@@ -46,14 +46,13 @@ def ear(root, tip, width, color, inside, bend=0.03):
     """A pointed, leaf-shaped ear that faces forward."""
     length = (Vector(tip) - Vector(root)).length
     path = curve([(0, 0, 0), (0, -bend * 2, length / 2), (0, 0, length)], 4)
-    outer = tube(path, [width * k for k in (0.55, 1, 0.85, 0.45, 0)], color, 6, 100).scale((0.4, 1, 1))
+    outer = tube(path, [width * k for k in (0.55, 1, 0.85, 0.45, 0)], color, 8, 100).scale((0.4, 1, 1))
     inner = tube(path[:4], [width * k for k in (0, 0.62, 0.48, 0)], inside, 4, 100).scale((0.3, 1, 1))
     return (outer + inner.move(-width * 0.27, 0, 0)).aim(root, Vector(tip) - Vector(root))
 
 
 class Mouth:
     """An open mouth whose corners rise by `smile`. Places along it run from -1 to 1, corner to corner."""
-
     def __init__(self, head, y, half_width, gape, smile, smirk=0.0, lift=0.005):
         self.head, self.y, self.half_width, self.gape = head, y, half_width, gape
         self.smile, self.smirk, self.lift = smile, smirk, lift
@@ -77,8 +76,8 @@ class Mouth:
 
     def lip(self, radius, color, down=1):
         places = (-1, -0.82, -0.45, 0, 0.45, 0.82, 1)
-        return stroke(self.head, [self.at(p, down) for p in places], [radius * 0.5, radius, radius, radius * 0.5], color,
-                      self.lift / 2, 5)
+        return stroke(self.head, [self.at(p, down) for p in places], [radius * 0.5, radius, radius, radius * 0.5],
+                      color, self.lift / 2, 5)
 
     def teeth(self, places, length, radius, lower=False, blunt=False, color="cream_pale"):
         def tooth(place):
@@ -88,6 +87,7 @@ class Mouth:
             if blunt:
                 return tube([root, tip], [radius, radius * 0.9], color, 6, flatten=0.45)
             return tube([root, tip], [radius, 0], color, 4, 100, flatten=0.6)
+
         return Group(map(tooth, places))
 
     def tusks(self, place, length, radius, color="cream_pale"):

@@ -9,8 +9,8 @@ FINGER_WIDTH = 0.0175
 def _finger(path, radius, color):
     """A tube with a rounded tip."""
     onward = (path[-1] - path[-2]).normalized() * radius
-    return tube([*path, path[-1] + onward * 0.6, path[-1] + onward * 0.9],
-                [radius] * len(path) + [radius * 0.7, 0], color, 8).shade(SMOOTH)
+    return tube([*path, path[-1] + onward * 0.6, path[-1] + onward * 0.9], [radius] * len(path) + [radius * 0.7, 0],
+                color, 8).shade(SMOOTH)
 
 
 def glove():
@@ -28,7 +28,7 @@ def glove():
 
 def cuff():
     """Runs from the wrist at the origin along +Z, and ends in a rounded stub of sleeve."""
-    profile = [(0.021, -0.012), (0.023, 0.008), (0.029, 0.01), (0.03, 0.019), (0.027, 0.021), (0.031, 0.04), (0.035, 0.042),
-               (0.035, 0.05), (0.03, 0.053), (0.027, 0.066), (0.016, 0.076), (0, 0.079)]
+    profile = [(0.021, -0.012), (0.023, 0.008), (0.029, 0.01), (0.03, 0.019), (0.027, 0.021), (0.031, 0.04),
+               (0.035, 0.042), (0.035, 0.05), (0.03, 0.053), (0.027, 0.066), (0.016, 0.076), (0, 0.079)]
     colors = [LEATHER + "_dark", TRIM, TRIM + "_light", TRIM, "cream_light", SLEEVE + "_dark", SLEEVE + "_dark"]
     return lathe(profile, colors + [SLEEVE] * 4, 14).turn(x=90)
