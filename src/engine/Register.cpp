@@ -1,9 +1,12 @@
 #include "engine/Register.h"
 
 #include "engine/content/Registry.h"
+#include "engine/render/Register.h"
 
 namespace Engine {
 
-void RegisterEngine([[maybe_unused]] Registry& registry) {}
+void RegisterEngine(Registry& registry) {
+    RegisterRender(registry);
+}
 
 }  // namespace Engine
