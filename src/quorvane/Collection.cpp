@@ -1,0 +1,29 @@
+#include "quorvane/Collection.h"
+
+#include "engine/content/Schema.h"
+
+#include <fmt/core.h>
+
+namespace Quorvane {
+
+void BaseCollection::Describe(Engine::Schema<BaseCollection>& schema) {
+    schema.Field("saveLoadAllow", &BaseCollection::saveLoadAllow)
+        .Field("saveLoadKey", &BaseCollection::saveLoadKey)
+        .Check(&BaseCollection::FindProblem);
+}
+
+std::string BaseCollection::ToString() const {
+    return fmt::format("Collection<{}>({})", Engine::ReadableName(Type()), Count());
+}
+
+void BaseCollection::SaveIfAllowed() const {
+    if (saveLoadAllow) Save();
+}
+
+int BaseCollection::Checked(int index, int end) {
+    if (index < 0 || index >= end)
+        throw std::out_of_range(fmt::format("no index {} in the collection", index));
+    return index;
+}
+
+}  // namespace Quorvane
