@@ -1,5 +1,6 @@
 #include "engine/Register.h"
 
+#include "engine/animation/Register.h"
 #include "engine/content/Registry.h"
 #include "engine/render/Register.h"
 
@@ -7,6 +8,7 @@ namespace Engine {
 
 void RegisterEngine(Registry& registry) {
     RegisterRender(registry);
+    RegisterMotion(registry);
 }
 
 }  // namespace Engine

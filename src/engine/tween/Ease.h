@@ -20,6 +20,10 @@ enum class Ease {
     OutElastic,
     OutBounce,
 };
+constexpr const char* EnumNames(Ease) {
+    return "Linear InSine OutSine InOutSine InQuad OutQuad InOutQuad InCubic OutCubic InOutCubic InBack "
+           "OutBack OutElastic OutBounce";
+}
 
 // Exactly 0 up to `t` = 0 and exactly 1 from `t` = 1.
 float Eased(Ease ease, float t);
