@@ -3,12 +3,14 @@
 #include "engine/animation/Register.h"
 #include "engine/content/Registry.h"
 #include "engine/render/Register.h"
+#include "engine/ui/Register.h"
 
 namespace Engine {
 
 void RegisterEngine(Registry& registry) {
     RegisterRender(registry);
     RegisterMotion(registry);
+    RegisterInterface(registry);
 }
 
 }  // namespace Engine

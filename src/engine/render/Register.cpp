@@ -17,12 +17,6 @@
 namespace Engine {
 namespace {
 
-std::shared_ptr<Asset> ImportTexture(const AssetFile& file, Content&) {
-    auto texture = std::make_shared<Texture>();
-    texture->pixels = Pixels::Decode(file.bytes);
-    return texture;
-}
-
 std::shared_ptr<Asset> ImportShader(const AssetFile& file, Content& content) {
     return Shader::Read(file.path, content);
 }
@@ -33,8 +27,6 @@ void RegisterRender(Registry& registry) {
     registry.Add<Camera, Environment, LineRenderer, MeshRenderer, ParticleEffect, SkinnedMeshRenderer,
                  SpriteRenderer, StaticBatch, TextMesh>();
     registry.Add<Material, PrimitiveMesh>();
-    registry.AddImporter(".png", ImportTexture);
-    registry.AddImporter(".svg", ImportTexture);
     registry.AddImporter(".glsl", ImportShader);
 }
 

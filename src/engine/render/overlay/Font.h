@@ -9,6 +9,9 @@
 namespace Engine {
 
 enum class FontWeight { Regular, Medium, Bold, Black };
+constexpr const char* EnumNames(FontWeight) {
+    return "Regular Medium Bold Black";
+}
 
 struct GlyphImage {
     // White, with the glyph's coverage as alpha.

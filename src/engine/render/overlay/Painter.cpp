@@ -143,7 +143,7 @@ void Painter::AddTriangle(const AtlasRegion& region, const Vertex& a, const Vert
     batches.back().vertexCount += 3;
 }
 
-OverlayStats Painter::End() {
+DrawStats Painter::End() {
     if (batches.empty()) return {};
 
     glViewport(0, 0, screenSize.x, screenSize.y);

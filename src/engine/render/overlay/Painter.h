@@ -2,6 +2,7 @@
 // Positions are pixels from the bottom-left corner. It lives and dies with a GL context current.
 #pragma once
 
+#include "engine/render/DrawStats.h"
 #include "engine/render/overlay/Atlas.h"
 
 #include <map>
@@ -11,11 +12,6 @@ namespace Engine {
 
 class Font;
 class Picture;
-
-struct OverlayStats {
-    int drawCalls = 0;
-    int triangles = 0;
-};
 
 class Painter {
 public:
@@ -37,7 +33,7 @@ public:
 
     void Begin(glm::ivec2 screenSize);
     // Draws everything added since Begin into the bound framebuffer.
-    OverlayStats End();
+    DrawStats End();
 
     // Regions are good until the next Begin.
     const AtlasRegion& White() const { return white; }

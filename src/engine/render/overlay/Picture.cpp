@@ -3,12 +3,11 @@
 #include "engine/render/overlay/Surface.h"
 
 #include <SDL_image.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <mutex>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -21,12 +20,8 @@ uint32_t NextId() {
     return ++last;
 }
 
-// An SVG is drawn `width` pixels wide, or at its own size for 0. A PNG always comes at its own size.
+// An SVG is drawn `width` pixels wide. A PNG always comes at its own size.
 Surface Decode(const std::string& bytes, bool isVector, int width) {
-    // The library's set-up on first use is not safe from two threads, and content loads in the background.
-    static std::once_flag setUp;
-    std::call_once(setUp, [] { IMG_Init(IMG_INIT_PNG); });
-
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream) return nullptr;
@@ -56,16 +51,12 @@ Surface Resize(Surface surface, glm::ivec2 size) {
 
 }  // namespace
 
-Picture::Picture(std::string fileBytes) : bytes(std::move(fileBytes)), id(NextId()) {
+Picture::Picture(std::string fileBytes, const Vec2& size)
+    : bytes(std::move(fileBytes)), id(NextId()), size(size) {
     isVector = !bytes.starts_with(kPngSignature);
     if (isVector && bytes.find("</svg>") == std::string::npos) {
         throw std::runtime_error("expected a whole SVG or PNG image");
     }
-    const Surface surface = Decode(bytes, isVector, 0);
-    if (!surface || surface->w == 0 || surface->h == 0) {
-        throw std::runtime_error(fmt::format("the image cannot be read ({})", SDL_GetError()));
-    }
-    size = Vec2(surface->w, surface->h);
 }
 
 Bitmap Picture::Rasterize(int width) const {

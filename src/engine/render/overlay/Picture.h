@@ -10,8 +10,9 @@ namespace Engine {
 
 class Picture {
 public:
-    // Takes the bytes of a file. Throws std::runtime_error when they are not an image.
-    explicit Picture(std::string fileBytes);
+    // Takes the bytes of a file and the size it states. Throws std::runtime_error for an SVG that is cut
+    // short.
+    Picture(std::string fileBytes, const Vec2& size);
 
     // Different for every picture of a run; copies share it.
     uint32_t Id() const { return id; }
