@@ -5,20 +5,13 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/DrawStats.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Revision.h"
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/Program.h"
 
 namespace Engine::Gl {
-
-struct DrawCall {
-    Geometry geometry;
-    std::size_t submesh = 0;
-    const Material* material = nullptr;
-    bool receivesShadows = false;
-};
 
 class Device {
 public:
