@@ -2,6 +2,7 @@
 
 #include "engine/animation/Register.h"
 #include "engine/content/Registry.h"
+#include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
 
@@ -10,6 +11,7 @@ namespace Engine {
 void RegisterEngine(Registry& registry) {
     RegisterRender(registry);
     RegisterMotion(registry);
+    RegisterPhysics(registry);
     RegisterInterface(registry);
 }
 

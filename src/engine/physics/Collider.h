@@ -16,6 +16,9 @@ struct ShapeRecipe;
 
 class Collider : public Component {
 public:
+    Collider();
+    ~Collider() override;
+
     // A trigger stops nothing: it tells each `TriggerListener` what enters it.
     bool isTrigger = false;
 
@@ -35,9 +38,8 @@ private:
     friend class Physics::Detail::ColliderState;
 
     virtual Physics::Detail::ShapeRecipe Recipe() const = 0;
-    Physics::Detail::ColliderState& State() const;
 
-    mutable std::shared_ptr<Physics::Detail::ColliderState> state;
+    std::unique_ptr<Physics::Detail::ColliderState> state;
 };
 
 }  // namespace Engine

@@ -33,6 +33,7 @@ public:
     // body.
     void AddExplosionImpulse(float strength, const Vec3& origin, float radius, float upwardsModifier = 0);
 
+    // In world space. For a body that is not being simulated it is the node's position.
     Vec3 CenterOfMass() const;
 
     static void Describe(Schema<RigidBody>& schema);
