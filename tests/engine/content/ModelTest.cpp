@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "support/TestWorld.h"
+#include "support/DrawingWorld.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -93,19 +93,33 @@ TEST_F(Models, MaterialsAreTheGamesOwnByNameOrMadeFromTheFile) {
     EXPECT_NEAR(materialOf(file)->properties.GetColor("_Color").g, 0.5f, 0.01f);
     EXPECT_EQ(world.GetContent().Load<Material>("materials/Toon")->properties.GetColor("_Color"), kWhite);
 
-    Pixels::Filled(2, 3, kBlack).SavePng(extraContent.Path() / "picture.png");
+    file.document["materials"][0]["name"] = "Glow";
+    EXPECT_EQ(materialOf(file), world.GetContent().Load<Material>("materials/Glow"));
+}
+
+using DrawnModels = Testing::DrawingWorld;
+
+TEST_F(DrawnModels, AModelIsDrawnWithThePictureItBrings) {
+    Pixels::Filled(2, 2, {0, 1, 0, 1}).SavePng(extraContent.Path() / "picture.png");
     const std::string picture = extraContent.Read("picture.png");
+    TriangleFile file;
     file.document["bufferViews"].push_back(
         {{"buffer", 0}, {"byteOffset", 60}, {"byteLength", picture.size()}});
     file.document["buffers"][0]["byteLength"] = (file.buffer += picture).size();
     file.document["images"] = json::parse(R"([{"bufferView": 1, "mimeType": "image/png"}])");
     file.document["textures"] = json::parse(R"([{"source": 0}])");
-    file.document["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"]["index"] = 0;
-    EXPECT_EQ(
-        std::get<std::shared_ptr<Texture>>(*materialOf(file)->properties.Find("_MainTex"))->pixels.height, 3);
+    file.document["materials"][0]["pbrMetallicRoughness"] =
+        json::parse(R"({"baseColorTexture": {"index": 0}})");
+    extraContent.Write("models/sail.glb", file.Pack());
 
-    file.document["materials"][0]["name"] = "Glow";
-    EXPECT_EQ(materialOf(file), world.GetContent().Load<Material>("materials/Glow"));
+    const Node& sail = *Build("base: models/sail").Find("Top/Sail");
+    const Vec3 middle = sail.TransformPoint({-0.3f, 0.3f, 0});
+    Node& camera = Build("components: {Camera: {}}");
+    camera.SetPosition(middle + sail.Forward());
+    camera.LookAt(middle);
+    Draw();
+    EXPECT_GT(PixelAt(middle).g, 0.5f);
+    EXPECT_LT(PixelAt(middle).r + PixelAt(middle).b, 0.4f);
 }
 
 TEST_F(Models, ASkinRestsInItsBindPoseAndFollowsItsOwnCopyOfTheBones) {
