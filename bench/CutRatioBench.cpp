@@ -27,10 +27,10 @@ double Median(std::vector<double> values) {
 
 void CopyCorners(const VirtualMesh& from, VirtualMesh& to) {
     size_t corner = 0;
-    for (const uint32_t index : from.subMeshes[0]) {
-        to.vertices[corner] = from.vertices[index];
-        to.normals[corner] = from.normals[index];
-        to.uvs[corner] = from.uvs[index];
+    for (const uint32_t index : from.SubMeshes[0]) {
+        to.Vertices[corner] = from.Vertices[index];
+        to.Normals[corner] = from.Normals[index];
+        to.UVs[corner] = from.UVs[index];
         ++corner;
     }
 }
@@ -40,19 +40,19 @@ void CutSphere(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     CutGeometry cut{VirtualPlane({0.02f, 0.05f, 0}, {0.5f, 1, 0.3f}), Testing::Shapes::Sphere(2 * rows, rows),
                     state.range(1) != 0};
-    const size_t corners = cut.targetVirtualMesh.subMeshes[0].size();
+    const size_t corners = cut.TargetVirtualMesh.SubMeshes[0].size();
     VirtualMesh copy;
-    copy.vertices.resize(corners);
-    copy.normals.resize(corners);
-    copy.uvs.resize(corners);
+    copy.Vertices.resize(corners);
+    copy.Normals.resize(corners);
+    copy.UVs.resize(corners);
 
     // The two take turns, so that whatever else the machine is doing slows both alike.
     std::vector<double> cutTimes;
     std::vector<double> copyTimes;
     for (auto _ : state) {
         cutTimes.push_back(SecondsFor([&] { MeshCutting::Cut(cut); }));
-        CopyCorners(cut.targetVirtualMesh, copy);  // warms the cache
-        copyTimes.push_back(SecondsFor([&] { CopyCorners(cut.targetVirtualMesh, copy); }));
+        CopyCorners(cut.TargetVirtualMesh, copy);  // warms the cache
+        copyTimes.push_back(SecondsFor([&] { CopyCorners(cut.TargetVirtualMesh, copy); }));
         state.SetIterationTime(cutTimes.back());
     }
     state.counters["triangles"] = static_cast<double>(corners / 3);

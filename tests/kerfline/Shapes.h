@@ -16,21 +16,21 @@ using Kerfline::VirtualMesh;
 // Adds a grid of quads; `surface` gives the position and normal at a column and row.
 inline void AddGrid(VirtualMesh& mesh, int columns, int rows,
                     const std::function<std::pair<Vec3, Vec3>(int, int)>& surface) {
-    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    const auto base = static_cast<uint32_t>(mesh.Vertices.size());
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
             const auto [position, normal] = surface(column, row);
-            mesh.vertices.push_back(position);
-            mesh.normals.push_back(normal);
-            mesh.uvs.push_back(Vec2(column, row) / Vec2(columns, rows));
+            mesh.Vertices.push_back(position);
+            mesh.Normals.push_back(normal);
+            mesh.UVs.push_back(Vec2(column, row) / Vec2(columns, rows));
         }
     }
-    if (mesh.subMeshes.empty()) mesh.subMeshes.emplace_back();
+    if (mesh.SubMeshes.empty()) mesh.SubMeshes.emplace_back();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const uint32_t near = base + row * (columns + 1) + column;
             const uint32_t far = near + columns + 1;
-            mesh.subMeshes.back().insert(mesh.subMeshes.back().end(),
+            mesh.SubMeshes.back().insert(mesh.SubMeshes.back().end(),
                                          {near, near + 1, far + 1, near, far + 1, far});
         }
     }
@@ -110,7 +110,7 @@ inline VirtualMesh Snowman() {
     VirtualMesh mesh;
     AddEllipsoid(mesh, {0, -0.2f, 0}, Vec3(0.3f), 10, 6);
     AddEllipsoid(mesh, {0, 0.25f, 0}, Vec3(0.2f), 8, 6);
-    mesh.subMeshes.emplace_back();
+    mesh.SubMeshes.emplace_back();
     AddEllipsoid(mesh, {0, 0, 0}, {0.5f, 0.03f, 0.08f}, 6, 4);
     return mesh;
 }

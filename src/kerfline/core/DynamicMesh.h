@@ -20,7 +20,7 @@ public:
     explicit VertexPool(const VirtualMesh& target) : target(target) {}
 
     const VirtualMesh& Target() const { return target; }
-    size_t Size() const { return target.vertices.size() + added.size(); }
+    size_t Size() const { return target.Vertices.size() + added.size(); }
 
     uint32_t Add(const Vertex& vertex) {
         added.push_back(vertex);
@@ -28,17 +28,17 @@ public:
     }
 
     Vertex TargetVertex(uint32_t index) const {
-        return {target.vertices[index], target.normals[index], target.uvs[index],
-                target.HasBoneWeight() ? target.boneWeights[index] : BoneWeight{},
-                target.HasAssignments() ? target.assignments[index] : kNoPart};
+        return {target.Vertices[index], target.Normals[index], target.UVs[index],
+                target.HasBoneWeight() ? target.BoneWeights[index] : BoneWeight{},
+                target.HasAssignments() ? target.Assignments[index] : kNoPart};
     }
 
     const Vec3& Position(uint32_t index) const {
-        return index < target.vertices.size() ? target.vertices[index] : Added(index).position;
+        return index < target.Vertices.size() ? target.Vertices[index] : Added(index).position;
     }
 
     // Only for the vertices that the cut added.
-    const Vertex& Added(uint32_t index) const { return added[index - target.vertices.size()]; }
+    const Vertex& Added(uint32_t index) const { return added[index - target.Vertices.size()]; }
 
 private:
     const VirtualMesh& target;
@@ -47,10 +47,10 @@ private:
 
 // One side of a cut, or one connected piece of a side: triangles by submesh, as numbers in a VertexPool.
 struct DynamicMesh {
-    std::vector<Indices> subIndices;
+    std::vector<Indices> SubIndices;
 
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c, size_t subMesh) {
-        Indices& indices = subIndices[subMesh];
+        Indices& indices = SubIndices[subMesh];
         indices.push_back(a);
         indices.push_back(b);
         indices.push_back(c);

@@ -48,15 +48,15 @@ std::vector<uint8_t> PlaceVertices(std::span<const Vec3> vertices, const Virtual
 // The working state of one cut.
 struct InternalData {
     InternalData(const VirtualMesh& mesh, const VirtualPlane& plane)
-        : plane(plane), pool(mesh), places(PlaceVertices(mesh.vertices, plane)) {
-        for (DynamicMesh& side : sides) side.subIndices.resize(mesh.subMeshes.size() + 1);
+        : Plane(plane), pool(mesh), places(PlaceVertices(mesh.Vertices, plane)) {
+        for (DynamicMesh& side : Sides) side.SubIndices.resize(mesh.SubMeshes.size() + 1);
     }
 
-    const VirtualPlane& plane;
+    const VirtualPlane& Plane;
     VertexPool pool;
     std::vector<uint8_t> places;
-    std::array<DynamicMesh, 2> sides;
-    Indices addedVertices;  // the two cut points of every crossed triangle
+    std::array<DynamicMesh, 2> Sides;
+    Indices AddedVertices;  // the two cut points of every crossed triangle
 };
 
 // Always measured from the front corner, so both triangles of an edge get the same point, bit for bit.
@@ -101,17 +101,17 @@ void CutTriangle(size_t subMesh, std::span<const uint32_t, 3> triangle, Internal
     const int part = frontA.part == backA.part   ? frontA.part
                      : frontB.part == backB.part ? frontB.part
                                                  : kNoPart;
-    const uint32_t pointA = data.pool.Add(CutPoint(frontA, backA, part, data.plane));
-    const uint32_t pointB = data.pool.Add(CutPoint(frontB, backB, part, data.plane));
-    data.addedVertices.push_back(pointA);
-    data.addedVertices.push_back(pointB);
+    const uint32_t pointA = data.pool.Add(CutPoint(frontA, backA, part, data.Plane));
+    const uint32_t pointB = data.pool.Add(CutPoint(frontB, backB, part, data.Plane));
+    data.AddedVertices.push_back(pointA);
+    data.AddedVertices.push_back(pointB);
 
     // The parts face the way the whole did. Vertex normals cannot be trusted for that: on a smoothed spike
     // or a bent joint they may lean past the triangle's own plane.
     const bool aBeforeB = loneCorner != 1;
-    AddWoundTriangle(data.sides[loneSide], aBeforeB, a[loneSide], pointA, pointB, subMesh);
-    AddWoundTriangle(data.sides[wideSide], !aBeforeB, a[wideSide], pointA, pointB, subMesh);
-    AddWoundTriangle(data.sides[wideSide], aBeforeB, a[wideSide], b[wideSide], pointB, subMesh);
+    AddWoundTriangle(data.Sides[loneSide], aBeforeB, a[loneSide], pointA, pointB, subMesh);
+    AddWoundTriangle(data.Sides[wideSide], !aBeforeB, a[wideSide], pointA, pointB, subMesh);
+    AddWoundTriangle(data.Sides[wideSide], aBeforeB, a[wideSide], b[wideSide], pointB, subMesh);
 }
 
 // Gives every triangle to its side or splits it. Returns the flags of all their corners together.
@@ -120,7 +120,7 @@ unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, Intern
     const auto placeOf = [&](size_t i) {
         return places[indices[i]] | places[indices[i + 1]] | places[indices[i + 2]];
     };
-    for (DynamicMesh& side : data.sides) side.subIndices[subMesh].reserve(indices.size());
+    for (DynamicMesh& side : data.Sides) side.SubIndices[subMesh].reserve(indices.size());
 
     unsigned reached = 0;
     for (size_t first = 0, end = 0; first < indices.size(); first = end) {
@@ -134,7 +134,7 @@ unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, Intern
         // Neighbours in the list are mostly neighbours in space, so whole runs go to one side.
         for (; end < indices.size() && (placeOf(end) & kOnBothSides) == where; end += 3)
             reached |= placeOf(end);
-        Indices& side = data.sides[where == kInFront ? kFrontSide : kBackSide].subIndices[subMesh];
+        Indices& side = data.Sides[where == kInFront ? kFrontSide : kBackSide].SubIndices[subMesh];
         side.insert(side.end(), indices.begin() + first, indices.begin() + end);
     }
     return reached;
@@ -153,7 +153,7 @@ Vec3 FillFace(const Indices& outline, InternalData& data) {
     const BoneWeight centerWeight =
         data.pool.Target().HasBoneWeight() ? GetBoneweightCenter(weights) : BoneWeight{};
 
-    const Vec3 n = data.plane.LocalNormal();
+    const Vec3 n = data.Plane.LocalNormal();
     const bool alongZ = n.x * n.x + n.y * n.y < kAlongZSineSquared;
     const Vec3 tangent = alongZ ? Vec3(0, n.z, -n.y) : Vec3(n.y, -n.x, n.z);
     const Vec3 bitangent = glm::cross(n, tangent);
@@ -166,51 +166,51 @@ Vec3 FillFace(const Indices& outline, InternalData& data) {
             data.pool.Add({points[i], normal, kCapCenterUv + offset, weights[i]});
         }
         const uint32_t rim = hub + 1;
-        DynamicMesh& mesh = data.sides[side];
+        DynamicMesh& mesh = data.Sides[side];
         for (uint32_t p = 0; p < points.size(); ++p) {
             const uint32_t q = p + 1 < points.size() ? p + 1 : 0;
             const Vec3 winding =
                 glm::cross(Normalized(points[q] - points[p]), Normalized(center - points[p]));
             AddWoundTriangle(mesh, glm::dot(winding, normal) >= 0, rim + p, rim + q, hub,
-                             mesh.subIndices.size() - 1);
+                             mesh.SubIndices.size() - 1);
         }
     }
     return center;
 }
 
 void CreateFaces(InternalData& data, CutGeometry& info) {
-    for (const Indices& outline : TraceOutlines(data.addedVertices, data.pool)) {
-        info.localFaceCenters.push_back(FillFace(outline, data));
+    for (const Indices& outline : TraceOutlines(data.AddedVertices, data.pool)) {
+        info.LocalFaceCenters.push_back(FillFace(outline, data));
     }
 }
 
 }  // namespace
 
 bool Cut(CutGeometry& info) {
-    info.createdMeshes.clear();
-    info.sides.clear();
-    info.bt.clear();
-    info.localFaceCenters.clear();
+    info.CreatedMeshes.clear();
+    info.Sides.clear();
+    info.BT.clear();
+    info.LocalFaceCenters.clear();
 
-    VirtualMesh& mesh = info.targetVirtualMesh;
-    if (mesh.uvs.empty()) mesh.FillUVs();
+    VirtualMesh& mesh = info.TargetVirtualMesh;
+    if (mesh.UVs.empty()) mesh.FillUVs();
     mesh.CheckLayout();
 
-    InternalData data(mesh, info.plane);
+    InternalData data(mesh, info.Plane);
     unsigned reached = 0;
-    for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
-        reached |= SortTriangles(subMesh, mesh.subMeshes[subMesh], data);
+    for (size_t subMesh = 0; subMesh < mesh.SubMeshes.size(); ++subMesh) {
+        reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
     }
     if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
     CreateFaces(data, info);
 
-    const int upperSide = info.plane.WorldNormal().y >= 0 ? kFrontSide : kBackSide;
+    const int upperSide = info.Plane.WorldNormal().y >= 0 ? kFrontSide : kBackSide;
     for (const int side : {kFrontSide, kBackSide}) {
         for (VirtualMesh& piece :
-             MeshSeperation::GetVirtualMeshes(std::move(data.sides[side]), data.pool, info.separateMeshes)) {
-            info.createdMeshes.push_back(std::move(piece));
-            info.sides.push_back(side);
-            info.bt.push_back(side == upperSide ? kUpperSide : kLowerSide);
+             MeshSeperation::GetVirtualMeshes(std::move(data.Sides[side]), data.pool, info.SeparateMeshes)) {
+            info.CreatedMeshes.push_back(std::move(piece));
+            info.Sides.push_back(side);
+            info.BT.push_back(side == upperSide ? kUpperSide : kLowerSide);
         }
     }
     return true;

@@ -9,22 +9,22 @@
 
 namespace Kerfline {
 
-// Values of `CutGeometry::bt` (bottom or top), which index a target's per-side settings.
+// Values of `CutGeometry::BT` (bottom or top), which index a target's per-side settings.
 inline constexpr int kLowerSide = 0;
 inline constexpr int kUpperSide = 1;
 
 // The part of a cut request that the geometric cut reads and writes.
 struct CutGeometry {
-    VirtualPlane plane;
-    VirtualMesh targetVirtualMesh;
-    bool separateMeshes = false;  // one piece for each connected part of a side, not one for the side
+    VirtualPlane Plane;
+    VirtualMesh TargetVirtualMesh;
+    bool SeparateMeshes = false;  // one piece for each connected part of a side, not one for the side
 
     // The pieces, those of the front side first. Each has the target's submeshes and then one of caps, and
     // three vertices of its own for every triangle.
-    std::vector<VirtualMesh> createdMeshes;
-    std::vector<int> sides;              // for each piece, kFrontSide or kBackSide
-    std::vector<int> bt;                 // for each piece, kLowerSide or kUpperSide
-    std::vector<Vec3> localFaceCenters;  // one for each outline
+    std::vector<VirtualMesh> CreatedMeshes;
+    std::vector<int> Sides;              // for each piece, kFrontSide or kBackSide
+    std::vector<int> BT;                 // for each piece, kLowerSide or kUpperSide
+    std::vector<Vec3> LocalFaceCenters;  // one for each outline
 };
 
 namespace MeshCutting {

@@ -7,9 +7,9 @@
 namespace Kerfline {
 
 double Volume(const VirtualMesh& mesh, const Vec3& about) {
-    const auto corner = [&](uint32_t index) { return glm::dvec3(mesh.vertices[index]) - glm::dvec3(about); };
+    const auto corner = [&](uint32_t index) { return glm::dvec3(mesh.Vertices[index]) - glm::dvec3(about); };
     double sum = 0;
-    for (const Indices& indices : mesh.subMeshes) {
+    for (const Indices& indices : mesh.SubMeshes) {
         for (size_t i = 0; i < indices.size(); i += 3) {
             sum += glm::dot(corner(indices[i]), glm::cross(corner(indices[i + 1]), corner(indices[i + 2])));
         }
@@ -18,12 +18,12 @@ double Volume(const VirtualMesh& mesh, const Vec3& about) {
 }
 
 int CountOpenEdges(const VirtualMesh& mesh) {
-    PointIndex points(mesh.vertices.size());
+    PointIndex points(mesh.Vertices.size());
     std::vector<std::pair<uint32_t, uint32_t>> edges;
-    for (const Indices& indices : mesh.subMeshes) {
+    for (const Indices& indices : mesh.SubMeshes) {
         for (size_t i = 0; i < indices.size(); ++i) {
-            const uint32_t from = points.Identify(mesh.vertices[indices[i]]);
-            const uint32_t to = points.Identify(mesh.vertices[indices[i % 3 == 2 ? i - 2 : i + 1]]);
+            const uint32_t from = points.Identify(mesh.Vertices[indices[i]]);
+            const uint32_t to = points.Identify(mesh.Vertices[indices[i % 3 == 2 ? i - 2 : i + 1]]);
             if (from != to) edges.emplace_back(std::min(from, to), std::max(from, to));
         }
     }

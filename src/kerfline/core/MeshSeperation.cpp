@@ -13,7 +13,7 @@ constexpr uint32_t kUnknown = UINT32_MAX;
 
 size_t CountCorners(const DynamicMesh& mesh) {
     size_t count = 0;
-    for (const Indices& indices : mesh.subIndices) count += indices.size();
+    for (const Indices& indices : mesh.SubIndices) count += indices.size();
     return count;
 }
 
@@ -57,24 +57,24 @@ private:
 // Every mesh has these three attributes, and copying them is most of a cut's time: they share one pass.
 void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh& piece) {
     const size_t count = CountCorners(mesh);
-    piece.vertices.resize(count);
-    piece.normals.resize(count);
-    piece.uvs.resize(count);
+    piece.Vertices.resize(count);
+    piece.Normals.resize(count);
+    piece.UVs.resize(count);
 
     const VirtualMesh& target = pool.Target();
-    const size_t originalCount = target.vertices.size();
+    const size_t originalCount = target.Vertices.size();
     size_t corner = 0;
-    for (const Indices& indices : mesh.subIndices) {
+    for (const Indices& indices : mesh.SubIndices) {
         for (const uint32_t index : indices) {
             if (index < originalCount) [[likely]] {
-                piece.vertices[corner] = target.vertices[index];
-                piece.normals[corner] = target.normals[index];
-                piece.uvs[corner] = target.uvs[index];
+                piece.Vertices[corner] = target.Vertices[index];
+                piece.Normals[corner] = target.Normals[index];
+                piece.UVs[corner] = target.UVs[index];
             } else {
                 const Vertex& added = pool.Added(index);
-                piece.vertices[corner] = added.position;
-                piece.normals[corner] = added.normal;
-                piece.uvs[corner] = added.uv;
+                piece.Vertices[corner] = added.position;
+                piece.Normals[corner] = added.normal;
+                piece.UVs[corner] = added.uv;
             }
             ++corner;
         }
@@ -88,7 +88,7 @@ std::vector<T> Gather(const DynamicMesh& mesh, const VertexPool& pool, std::span
     if (original.empty()) return {};
     std::vector<T> gathered(CountCorners(mesh));
     T* next = gathered.data();
-    for (const Indices& indices : mesh.subIndices) {
+    for (const Indices& indices : mesh.SubIndices) {
         for (const uint32_t index : indices) {
             *next++ = index < original.size() ? original[index] : pool.Added(index).*attribute;
         }
@@ -112,7 +112,7 @@ std::vector<VirtualMesh> GetVirtualMeshes(DynamicMesh side, const VertexPool& po
 
 std::vector<DynamicMesh> FloodFillClusters(const DynamicMesh& mesh, const VertexPool& pool) {
     ConnectedPoints connected(pool, CountCorners(mesh));
-    for (const Indices& indices : mesh.subIndices) {
+    for (const Indices& indices : mesh.SubIndices) {
         for (size_t i = 0; i < indices.size(); i += 3) {
             connected.JoinTriangle(indices[i], indices[i + 1], indices[i + 2]);
         }
@@ -120,16 +120,16 @@ std::vector<DynamicMesh> FloodFillClusters(const DynamicMesh& mesh, const Vertex
 
     std::vector<DynamicMesh> clusters;
     Indices clusterOfSet(connected.PointCount(), kUnknown);
-    for (size_t subMesh = 0; subMesh < mesh.subIndices.size(); ++subMesh) {
-        const Indices& indices = mesh.subIndices[subMesh];
+    for (size_t subMesh = 0; subMesh < mesh.SubIndices.size(); ++subMesh) {
+        const Indices& indices = mesh.SubIndices[subMesh];
         for (size_t first = 0, end = 0; first < indices.size(); first = end) {
             const uint32_t set = connected.SetOf(indices[first]);
             while (end < indices.size() && connected.SetOf(indices[end]) == set) end += 3;
             if (clusterOfSet[set] == kUnknown) {
                 clusterOfSet[set] = static_cast<uint32_t>(clusters.size());
-                clusters.emplace_back().subIndices.resize(mesh.subIndices.size());
+                clusters.emplace_back().SubIndices.resize(mesh.SubIndices.size());
             }
-            Indices& cluster = clusters[clusterOfSet[set]].subIndices[subMesh];
+            Indices& cluster = clusters[clusterOfSet[set]].SubIndices[subMesh];
             cluster.insert(cluster.end(), indices.begin() + first, indices.begin() + end);
         }
     }
@@ -140,16 +140,16 @@ VirtualMesh ConstructVirtualMeshFromDynamic(DynamicMesh mesh, const VertexPool& 
     const VirtualMesh& target = pool.Target();
     VirtualMesh piece;
     GatherSurface(mesh, pool, piece);
-    piece.boneWeights = Gather<BoneWeight>(mesh, pool, target.boneWeights, &Vertex::boneWeight);
-    piece.assignments = Gather<int>(mesh, pool, target.assignments, &Vertex::part);
+    piece.BoneWeights = Gather<BoneWeight>(mesh, pool, target.BoneWeights, &Vertex::boneWeight);
+    piece.Assignments = Gather<int>(mesh, pool, target.Assignments, &Vertex::part);
 
-    piece.subMeshes = std::move(mesh.subIndices);
+    piece.SubMeshes = std::move(mesh.SubIndices);
     uint32_t first = 0;
-    for (Indices& indices : piece.subMeshes) {
+    for (Indices& indices : piece.SubMeshes) {
         std::iota(indices.begin(), indices.end(), first);
         first += static_cast<uint32_t>(indices.size());
     }
-    piece.dynamicGroups = piece.GroupCornersByPart();
+    piece.DynamicGroups = GroupByPart(piece.Vertices, piece.Assignments);
     return piece;
 }
 

@@ -9,44 +9,38 @@ namespace Kerfline {
 
 void VirtualMesh::CheckLayout() const {
     const auto needOnePerVertex = [this](size_t count, const char* what) {
-        if (count == vertices.size()) return;
+        if (count == Vertices.size()) return;
         throw std::invalid_argument(
-            fmt::format("the mesh has {} {} for {} vertices", count, what, vertices.size()));
+            fmt::format("the mesh has {} {} for {} vertices", count, what, Vertices.size()));
     };
-    needOnePerVertex(normals.size(), "normals");
-    needOnePerVertex(uvs.size(), "texture coordinates");
-    if (HasBoneWeight()) needOnePerVertex(boneWeights.size(), "bone weights");
-    if (HasAssignments()) needOnePerVertex(assignments.size(), "ragdoll assignments");
+    needOnePerVertex(Normals.size(), "normals");
+    needOnePerVertex(UVs.size(), "texture coordinates");
+    if (HasBoneWeight()) needOnePerVertex(BoneWeights.size(), "bone weights");
+    if (HasAssignments()) needOnePerVertex(Assignments.size(), "ragdoll assignments");
 
-    for (const Indices& indices : subMeshes) {
+    for (const Indices& indices : SubMeshes) {
         if (indices.size() % 3 != 0) throw std::invalid_argument("the mesh has an incomplete triangle");
         uint32_t largest = 0;
         for (size_t i = 0; i < indices.size(); i += 3) {
             largest = std::max(largest, std::max({indices[i], indices[i + 1], indices[i + 2]}));
         }
-        if (!indices.empty() && largest >= vertices.size()) {
+        if (!indices.empty() && largest >= Vertices.size()) {
             throw std::invalid_argument(
-                fmt::format("the mesh has the index {} for {} vertices", largest, vertices.size()));
+                fmt::format("the mesh has the index {} for {} vertices", largest, Vertices.size()));
         }
     }
 }
 
-PartGroups VirtualMesh::GroupCornersByPart() const {
+PartGroups GroupByPart(std::span<const Vec3> positions, std::span<const int> assignments) {
     PartGroups groups;
-    if (!HasAssignments()) return groups;
-    // Corners of one part come in long runs, so the map is searched only where a run ends.
-    int runPart = kNoPart;
-    std::vector<Vec3>* run = nullptr;
-    for (const Indices& indices : subMeshes) {
-        for (const uint32_t index : indices) {
-            const int part = assignments[index];
-            if (part < 0) continue;
-            if (part != runPart) {
-                runPart = part;
-                run = &groups[part];
-            }
-            run->push_back(vertices[index]);
-        }
+    const size_t count = std::min(positions.size(), assignments.size());
+    // The vertices of a part come in long runs.
+    for (size_t first = 0, end = 0; first < count; first = end) {
+        const int part = assignments[first];
+        while (end < count && assignments[end] == part) ++end;
+        if (part < 0) continue;
+        std::vector<Vec3>& group = groups[part];
+        group.insert(group.end(), positions.begin() + first, positions.begin() + end);
     }
     return groups;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace Kerfline {
@@ -23,29 +24,27 @@ using Indices = std::vector<uint32_t>;
 // The assignment of a vertex that belongs to no ragdoll part.
 inline constexpr int kNoPart = -1;
 
-// The positions of a mesh's triangle corners, by ragdoll part index.
+// The positions of a mesh's vertices, by ragdoll part index.
 using PartGroups = std::map<int, std::vector<Vec3>>;
 
+PartGroups GroupByPart(std::span<const Vec3> positions, std::span<const int> assignments);
+
 struct VirtualMesh {
-    std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;
-    std::vector<Vec2> uvs;
-    std::vector<BoneWeight> boneWeights;  // empty unless skinned
-    std::vector<int> assignments;         // each vertex's ragdoll part; empty without a ragdoll
-    std::vector<Indices> subMeshes;       // three indices a triangle
-    PartGroups dynamicGroups;             // filled for the pieces of a mesh with assignments
+    std::vector<Vec3> Vertices;
+    std::vector<Vec3> Normals;
+    std::vector<Vec2> UVs;
+    std::vector<BoneWeight> BoneWeights;  // empty unless skinned
+    std::vector<int> Assignments;         // each vertex's ragdoll part; empty without a ragdoll
+    std::vector<Indices> SubMeshes;       // three indices a triangle
+    PartGroups DynamicGroups;             // filled for the pieces of a mesh with assignments
 
-    bool HasBoneWeight() const { return !boneWeights.empty(); }
-    bool HasAssignments() const { return !assignments.empty(); }
+    bool HasBoneWeight() const { return !BoneWeights.empty(); }
+    bool HasAssignments() const { return !Assignments.empty(); }
 
-    void FillUVs() { uvs.assign(vertices.size(), Vec2(0)); }
+    void FillUVs() { UVs.assign(Vertices.size(), Vec2(0)); }
 
     // Throws std::invalid_argument unless the arrays fit each other and every index is in range.
     void CheckLayout() const;
-
-    // A position is listed once for every corner at it. Pieces share no vertices, so only this count can
-    // be compared between a piece and the mesh that it came from.
-    PartGroups GroupCornersByPart() const;
 };
 
 }  // namespace Kerfline

@@ -17,7 +17,7 @@ TEST(AsycWorker, MalformedMeshFailsItsOwnCutAndKeepsTheThread) {
     Testing::LogCapture log;
     Job broken;
     Job sound;
-    broken.geometry.targetVirtualMesh.normals.clear();
+    broken.geometry.TargetVirtualMesh.Normals.clear();
     AsycWorker worker(1);
     worker.Enqeue(broken.task);
     worker.Enqeue(sound.task);
@@ -43,7 +43,7 @@ TEST(AsycWorker, FinishesItsQueueAndJoinsWhenItGoes) {
         AsycWorker worker(3);
         for (Job& job : jobs) worker.Enqeue(job.task);
     }
-    for (const Job& job : jobs) EXPECT_EQ(job.geometry.createdMeshes.size(), 2u);
+    for (const Job& job : jobs) EXPECT_EQ(job.geometry.CreatedMeshes.size(), 2u);
     EXPECT_EQ(log.TakeInfos(), std::vector<std::string>(3, "Kerfline: Thread finished successfully!"));
 }
 

@@ -21,24 +21,24 @@ constexpr double kVolumeTolerance = 1e-5;
 CutGeometry CutBy(VirtualMesh mesh, const Vec3& point, const Vec3& normal, bool separate = false) {
     CutGeometry cut{VirtualPlane(point, normal), std::move(mesh), separate};
     const bool divided = MeshCutting::Cut(cut);
-    EXPECT_EQ(divided, !cut.createdMeshes.empty());
+    EXPECT_EQ(divided, !cut.CreatedMeshes.empty());
     return cut;
 }
 
 // What every cut must satisfy: finite, closed pieces on their own sides that add up to the whole.
 testing::AssertionResult IsSound(const CutGeometry& cut) {
-    const Vec3 about = cut.plane.LocalPosition();
+    const Vec3 about = cut.Plane.LocalPosition();
     double volume = 0;
-    for (size_t i = 0; i < cut.createdMeshes.size(); ++i) {
-        const VirtualMesh& piece = cut.createdMeshes[i];
+    for (size_t i = 0; i < cut.CreatedMeshes.size(); ++i) {
+        const VirtualMesh& piece = cut.CreatedMeshes[i];
         piece.CheckLayout();
-        const float outwards = cut.sides[i] == kFrontSide ? -1 : 1;
-        for (size_t v = 0; v < piece.vertices.size(); ++v) {
-            if (!std::isfinite(piece.uvs[v].x + piece.uvs[v].y) || !Engine::IsFinite(piece.vertices[v]) ||
-                !Engine::IsFinite(piece.normals[v])) {
+        const float outwards = cut.Sides[i] == kFrontSide ? -1 : 1;
+        for (size_t v = 0; v < piece.Vertices.size(); ++v) {
+            if (!std::isfinite(piece.UVs[v].x + piece.UVs[v].y) || !Engine::IsFinite(piece.Vertices[v]) ||
+                !Engine::IsFinite(piece.Normals[v])) {
                 return testing::AssertionFailure() << "piece " << i << " is not finite";
             }
-            if (cut.plane.SignedDistance(piece.vertices[v]) * outwards > 2 * Engine::kSamePointDistance) {
+            if (cut.Plane.SignedDistance(piece.Vertices[v]) * outwards > 2 * Engine::kSamePointDistance) {
                 return testing::AssertionFailure() << "piece " << i << " reaches across the plane";
             }
         }
@@ -47,7 +47,7 @@ testing::AssertionResult IsSound(const CutGeometry& cut) {
         }
         volume += Volume(piece, about);
     }
-    const double whole = Volume(cut.targetVirtualMesh, about);
+    const double whole = Volume(cut.TargetVirtualMesh, about);
     if (std::abs(volume - whole) <= kVolumeTolerance) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the pieces hold " << volume << " of " << whole;
 }
@@ -56,13 +56,13 @@ testing::AssertionResult IsSound(const CutGeometry& cut) {
 class PlaneMaker {
 public:
     std::pair<Vec3, Vec3> Next(const VirtualMesh& mesh) {
-        const Indices& indices = mesh.subMeshes[Below(mesh.subMeshes.size())];
+        const Indices& indices = mesh.SubMeshes[Below(mesh.SubMeshes.size())];
         if (indices.empty()) return Next(mesh);
         const size_t first = Below(indices.size() / 3) * 3;
-        const Vec3 a = mesh.vertices[indices[first]];
-        const Vec3 b = mesh.vertices[indices[first + 1]];
-        const Vec3 c = mesh.vertices[indices[first + 2]];
-        const Vec3 elsewhere = mesh.vertices[Below(mesh.vertices.size())];
+        const Vec3 a = mesh.Vertices[indices[first]];
+        const Vec3 b = mesh.Vertices[indices[first + 1]];
+        const Vec3 c = mesh.Vertices[indices[first + 2]];
+        const Vec3 elsewhere = mesh.Vertices[Below(mesh.Vertices.size())];
         switch (Below(7)) {
             case 0: return {a, Direction()};
             case 1: return {a, Engine::Mat3(Below(2) ? 1 : -1)[Below(3)]};
@@ -93,10 +93,10 @@ protected:
         if (levelsLeft == 0) return;
         const auto [point, normal] = planes.Next(mesh);
         const CutGeometry cut = CutBy(mesh, point, normal, separate);
-        if (cut.createdMeshes.empty()) return;
+        if (cut.CreatedMeshes.empty()) return;
         ++cuts;
         ASSERT_TRUE(IsSound(cut)) << "at cut " << cuts;
-        for (const VirtualMesh& piece : cut.createdMeshes) CutRepeatedly(piece, levelsLeft - 1, separate);
+        for (const VirtualMesh& piece : cut.CreatedMeshes) CutRepeatedly(piece, levelsLeft - 1, separate);
     }
 
     PlaneMaker planes;
@@ -118,16 +118,16 @@ INSTANTIATE_TEST_SUITE_P(MeshCutting, AnyPlane,
 
 TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
     const CutGeometry up = CutBy(Cube(), {0, 0.25f, 0}, kUp);
-    EXPECT_THAT(up.sides, ElementsAre(kFrontSide, kBackSide));
-    EXPECT_THAT(up.bt, ElementsAre(kUpperSide, kLowerSide));
+    EXPECT_THAT(up.Sides, ElementsAre(kFrontSide, kBackSide));
+    EXPECT_THAT(up.BT, ElementsAre(kUpperSide, kLowerSide));
     // Taken about a point off the plane, the volumes also show that the caps face outwards.
-    EXPECT_NEAR(Volume(up.createdMeshes[0], Vec3(1)), 0.25, kVolumeTolerance);
-    EXPECT_NEAR(Volume(up.createdMeshes[1], Vec3(1)), 0.75, kVolumeTolerance);
-    ASSERT_EQ(up.localFaceCenters.size(), 1u);
-    EXPECT_FLOAT_EQ(up.localFaceCenters[0].y, 0.25f);
+    EXPECT_NEAR(Volume(up.CreatedMeshes[0], Vec3(1)), 0.25, kVolumeTolerance);
+    EXPECT_NEAR(Volume(up.CreatedMeshes[1], Vec3(1)), 0.75, kVolumeTolerance);
+    ASSERT_EQ(up.LocalFaceCenters.size(), 1u);
+    EXPECT_FLOAT_EQ(up.LocalFaceCenters[0].y, 0.25f);
 
-    EXPECT_THAT(CutBy(Cube(), Vec3(0), -kUp).bt, ElementsAre(kLowerSide, kUpperSide));
-    EXPECT_THAT(CutBy(Cube(), Vec3(0), kRight).bt, ElementsAre(kUpperSide, kLowerSide));
+    EXPECT_THAT(CutBy(Cube(), Vec3(0), -kUp).BT, ElementsAre(kLowerSide, kUpperSide));
+    EXPECT_THAT(CutBy(Cube(), Vec3(0), kRight).BT, ElementsAre(kUpperSide, kLowerSide));
 }
 
 TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {
@@ -138,44 +138,44 @@ TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {
     };
     VirtualMesh cube = Cube();
     // A vertex that no triangle uses is no part of the shape.
-    cube.vertices.push_back(Vec3(-9));
-    cube.normals.push_back(kUp);
-    cube.uvs.clear();
+    cube.Vertices.push_back(Vec3(-9));
+    cube.Normals.push_back(kUp);
+    cube.UVs.clear();
     for (const auto& [point, normal] : planes) {
         const CutGeometry cut = CutBy(cube, point, normal);
-        EXPECT_TRUE(cut.createdMeshes.empty()) << point.y;
-        EXPECT_TRUE(cut.localFaceCenters.empty());
+        EXPECT_TRUE(cut.CreatedMeshes.empty()) << point.y;
+        EXPECT_TRUE(cut.LocalFaceCenters.empty());
     }
 }
 
 TEST(MeshCutting, SplitsTrianglesInOrderAndInterpolatesTheirCorners) {
     VirtualMesh mesh;
-    mesh.vertices = {{0, 1, 0}, {4, -3, 0}, {0, -3, 0}};
-    mesh.normals.assign(3, -kForward);
-    mesh.uvs = {{0, 0}, {1, 1}, {0, 1}};
-    mesh.boneWeights = {
+    mesh.Vertices = {{0, 1, 0}, {4, -3, 0}, {0, -3, 0}};
+    mesh.Normals.assign(3, -kForward);
+    mesh.UVs = {{0, 0}, {1, 1}, {0, 1}};
+    mesh.BoneWeights = {
         {{7, 8, 0, 0}, {1, 0, 0, 0}}, {{1, 2, 0, 0}, {0, 1, 0, 0}}, {{1, 2, 0, 0}, {0, 1, 0, 0}}};
-    mesh.assignments = {3, 5, 3};
-    mesh.subMeshes = {{}, {0, 1, 2}};
+    mesh.Assignments = {3, 5, 3};
+    mesh.SubMeshes = {{}, {0, 1, 2}};
     const CutGeometry cut = CutBy(mesh, {9, 0, 0}, kUp);
 
-    const VirtualMesh& tip = cut.createdMeshes[0];
-    const VirtualMesh& base = cut.createdMeshes[1];
-    EXPECT_THAT(tip.subMeshes, ElementsAre(Indices{}, Indices{0, 1, 2}, testing::_));
+    const VirtualMesh& tip = cut.CreatedMeshes[0];
+    const VirtualMesh& base = cut.CreatedMeshes[1];
+    EXPECT_THAT(tip.SubMeshes, ElementsAre(Indices{}, Indices{0, 1, 2}, testing::_));
     const Vec3 expected[] = {{0, 0, 0}, {1, 0, 0}, {4, -3, 0}, {4, -3, 0}, {0, -3, 0}, {0, 0, 0}};
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(Engine::SamePoint(base.vertices[i], expected[i])) << i;
-    EXPECT_TRUE(Engine::SamePoint(tip.uvs[1], Vec2(0.25f, 0.25f)));
-    EXPECT_EQ(base.boneWeights[1].bones, mesh.boneWeights[0].bones);
-    EXPECT_TRUE(Engine::SamePoint(base.boneWeights[1].weights, Engine::Vec4(0.75f, 0.25f, 0, 0)));
-    EXPECT_THAT(std::span(base.assignments).first(7), ElementsAre(3, 3, 5, 5, 3, 3, kNoPart));
-    EXPECT_EQ(base.dynamicGroups.at(3).size(), 4u);
-    EXPECT_EQ(base.dynamicGroups.at(5).size(), 2u);
-    EXPECT_EQ(tip.dynamicGroups.size(), 1u);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(Engine::SamePoint(base.Vertices[i], expected[i])) << i;
+    EXPECT_TRUE(Engine::SamePoint(tip.UVs[1], Vec2(0.25f, 0.25f)));
+    EXPECT_EQ(base.BoneWeights[1].bones, mesh.BoneWeights[0].bones);
+    EXPECT_TRUE(Engine::SamePoint(base.BoneWeights[1].weights, Engine::Vec4(0.75f, 0.25f, 0, 0)));
+    EXPECT_THAT(std::span(base.Assignments).first(7), ElementsAre(3, 3, 5, 5, 3, 3, kNoPart));
+    EXPECT_EQ(base.DynamicGroups.at(3).size(), 4u);
+    EXPECT_EQ(base.DynamicGroups.at(5).size(), 2u);
+    EXPECT_EQ(tip.DynamicGroups.size(), 1u);
 }
 
 TEST(MeshCutting, NormalsThatLeanDoNotTurnSplitTrianglesOver) {
     VirtualMesh cube = Cube();
-    cube.normals.assign(cube.normals.size(), Engine::Normalized(Vec3(1)));
+    cube.Normals.assign(cube.Normals.size(), Engine::Normalized(Vec3(1)));
     EXPECT_TRUE(IsSound(CutBy(cube, {0.1f, 0, 0}, {1, 2, 3})));
 }
 
@@ -183,13 +183,13 @@ TEST(MeshCutting, CapsAreTexturedFansThatFaceAwayFromTheirPiece) {
     for (const Vec3& normal : {kUp, kRight, kForward, -kForward}) {
         const CutGeometry cut = CutBy(Cube(), Vec3(0), normal);
         for (const int side : {kFrontSide, kBackSide}) {
-            const VirtualMesh& piece = cut.createdMeshes[side];
-            const Indices& cap = piece.subMeshes.back();
+            const VirtualMesh& piece = cut.CreatedMeshes[side];
+            const Indices& cap = piece.SubMeshes.back();
             float uvArea = 0;
             for (size_t i = 0; i < cap.size(); i += 3) {
-                const auto uv = std::span(piece.uvs).subspan(cap[i], 3);
+                const auto uv = std::span(piece.UVs).subspan(cap[i], 3);
                 EXPECT_EQ(std::ranges::count(uv, Vec2(0.5f)), 1);
-                EXPECT_EQ(piece.normals[cap[i]], side == kFrontSide ? -normal : normal);
+                EXPECT_EQ(piece.Normals[cap[i]], side == kFrontSide ? -normal : normal);
                 uvArea += glm::length(glm::cross(Vec3(uv[1] - uv[0], 0), Vec3(uv[2] - uv[0], 0))) / 2;
             }
             EXPECT_NEAR(uvArea, 1, 1e-5);
@@ -207,14 +207,14 @@ TEST(MeshCutting, CapCenterTakesTheFourHeaviestBones) {
 
 TEST(MeshCutting, RefusesMalformedMeshes) {
     const std::function<void(VirtualMesh&)> damages[] = {
-        [](VirtualMesh& mesh) { mesh.normals.clear(); },
-        [](VirtualMesh& mesh) { mesh.uvs.pop_back(); },
-        [](VirtualMesh& mesh) { mesh.boneWeights.resize(2); },
-        [](VirtualMesh& mesh) { mesh.assignments.resize(2); },
-        [](VirtualMesh& mesh) { mesh.subMeshes[0].pop_back(); },
-        [](VirtualMesh& mesh) { mesh.subMeshes[0][7] = 24; },
-        [](VirtualMesh& mesh) { mesh.vertices[3].x = Engine::kInfinity; },
-        [](VirtualMesh& mesh) { mesh.vertices[3].z = std::nanf(""); },
+        [](VirtualMesh& mesh) { mesh.Normals.clear(); },
+        [](VirtualMesh& mesh) { mesh.UVs.pop_back(); },
+        [](VirtualMesh& mesh) { mesh.BoneWeights.resize(2); },
+        [](VirtualMesh& mesh) { mesh.Assignments.resize(2); },
+        [](VirtualMesh& mesh) { mesh.SubMeshes[0].pop_back(); },
+        [](VirtualMesh& mesh) { mesh.SubMeshes[0][7] = 24; },
+        [](VirtualMesh& mesh) { mesh.Vertices[3].x = Engine::kInfinity; },
+        [](VirtualMesh& mesh) { mesh.Vertices[3].z = std::nanf(""); },
     };
     for (const auto& damage : damages) {
         VirtualMesh cube = Cube();
@@ -224,19 +224,19 @@ TEST(MeshCutting, RefusesMalformedMeshes) {
 }
 
 TEST(MeshSeperation, GivesOnePieceForEachConnectedPartInOrder) {
-    EXPECT_EQ(CutBy(LetterU(), {0, 0.2f, 0}, kUp).createdMeshes.size(), 2u);
+    EXPECT_EQ(CutBy(LetterU(), {0, 0.2f, 0}, kUp).CreatedMeshes.size(), 2u);
 
     const CutGeometry cut = CutBy(LetterU(), {0, 0.2f, 0}, kUp, true);
-    ASSERT_THAT(cut.sides, ElementsAre(kFrontSide, kFrontSide, kBackSide));
-    EXPECT_EQ(cut.localFaceCenters.size(), 2u);
-    for (const Vec3& vertex : cut.createdMeshes[0].vertices) EXPECT_LT(vertex.x, 0);
-    for (const Vec3& vertex : cut.createdMeshes[1].vertices) EXPECT_GT(vertex.x, 0);
-    EXPECT_EQ(cut.createdMeshes[2].vertices, CutBy(LetterU(), {0, 0.2f, 0}, kUp).createdMeshes[1].vertices);
+    ASSERT_THAT(cut.Sides, ElementsAre(kFrontSide, kFrontSide, kBackSide));
+    EXPECT_EQ(cut.LocalFaceCenters.size(), 2u);
+    for (const Vec3& vertex : cut.CreatedMeshes[0].Vertices) EXPECT_LT(vertex.x, 0);
+    for (const Vec3& vertex : cut.CreatedMeshes[1].Vertices) EXPECT_GT(vertex.x, 0);
+    EXPECT_EQ(cut.CreatedMeshes[2].Vertices, CutBy(LetterU(), {0, 0.2f, 0}, kUp).CreatedMeshes[1].Vertices);
 }
 
 TEST(MeshMeasures, FindsTheEdgesOfAHole) {
     VirtualMesh cube = Cube();
-    cube.subMeshes[0].resize(33);
+    cube.SubMeshes[0].resize(33);
     EXPECT_EQ(CountOpenEdges(cube), 3);
 }
 
