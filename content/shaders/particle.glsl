@@ -1,6 +1,6 @@
 // Particles whose shape is worked out rather than read from a texture: sharp at any size, and cheaper to draw.
 //   DROP  a glossy ball.    PUFF  a cartoon cloud.    STAR  a four-pointed glint.    RING  a shock wave.
-//   SPARK a solid core.     With none of them, a soft round glow.
+//   SPARK a solid core.     STREAK a tapering line.  With none of them, a soft round glow.
 // A material that reads depth fades over _Softness units where it meets solid things.
 #include "shaders/lib/fog.glsl"
 
@@ -57,9 +57,12 @@ vec4 Shape(vec3 color, vec2 point) {
     float inside = 1.0 - sqrt(abs(point.x) + 0.002) - sqrt(abs(point.y) + 0.002);
     return vec4(mix(color, vec3(1.0), Saturate(inside * 2.5)), Saturate(inside * 12.0));
 #elif defined(RING)
-    return vec4(color, smoothstep(0.72, 0.96, radius) * Coverage(1.0 - radius));
+    return vec4(color, smoothstep(0.86, 0.95, radius) * Coverage(1.0 - radius));
 #elif defined(SPARK)
     return vec4(mix(vec3(1.0), color, Saturate(radius * 1.8)), Saturate((1.0 - radius) * 4.0));
+#elif defined(STREAK)
+    float inside = 1.0 - point.x * point.x - abs(point.y);
+    return vec4(mix(color, vec3(1.0), Saturate(inside * 4.0 - 1.0)), Saturate(inside * 4.0));
 #else
     float glow = Saturate(1.0 - radius);
     return vec4(color, glow * glow * (3.0 - 2.0 * glow));

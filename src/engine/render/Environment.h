@@ -20,13 +20,13 @@ public:
     // Towards the sun, in world space.
     Vec3 toSun{-0.55f, 0.8f, -0.4f};
     // A surface in full sun gets the sun's and the ambient colour added together: keep the sum near white.
-    Color sunColor{0.42f, 0.38f, 0.27f, 1};
+    Color sunColor{0.38f, 0.38f, 0.25f, 1};
     // On surfaces that face up, and on those that face down.
-    Color ambientAbove{0.66f, 0.69f, 0.8f, 1};
+    Color ambientAbove{0.7f, 0.69f, 0.82f, 1};
     Color ambientBelow{0.58f, 0.53f, 0.6f, 1};
 
     // How much of the sun a shadow takes away; 0 also saves drawing them.
-    float shadowStrength = 0.9f;
+    float shadowStrength = 0.8f;
     // How far in front of the camera shadows reach. The farther, the coarser.
     float shadowDistance = 11;
 

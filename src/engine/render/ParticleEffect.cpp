@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr float kGravity = 9.81f;
+// As a share of its length.
+constexpr float kStreakThickness = 0.06f;
 
 float Draw(Random& random, const FloatRange& range) {
     return random.Range(range.min, range.max);
@@ -268,6 +270,10 @@ Geometry ParticleEffect::Prepare(const Transform& eye) {
         if (look == ParticleLook::Mesh) {
             AddMeshCopy(position, GetNode().Rotation() * AngleAxis(particle.rotation, particle.axis),
                         2 * half, color);
+        } else if (look == ParticleLook::Streak) {
+            const Vec3 along = Normalized(glm::cross(GetNode().Up(), view));
+            AddQuad(drawn, position, along * half,
+                    Normalized(glm::cross(view, along)) * half * kStreakThickness, color);
         } else if (look == ParticleLook::Stretched && !IsZero(across)) {
             // The body lies square to the view, so a particle that flies at the camera stays round.
             const Vec3 along = Normalized(glm::cross(view, across));

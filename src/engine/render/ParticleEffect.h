@@ -39,10 +39,11 @@ constexpr const char* EnumNames(ParticleShape) {
     return "Sphere Cone Circle Box";
 }
 
-// A square that faces the camera, one that also lies along its flight, or a copy of `mesh`.
-enum class ParticleLook { Billboard, Stretched, Mesh };
+//   Billboard: a square that faces the camera.     Stretched: one that also lies along its flight.
+//   Streak: a thin line across the view, in the plane normal to the node's +Y.     Mesh: a copy of `mesh`.
+enum class ParticleLook { Billboard, Stretched, Streak, Mesh };
 constexpr const char* EnumNames(ParticleLook) {
-    return "Billboard Stretched Mesh";
+    return "Billboard Stretched Streak Mesh";
 }
 
 // What happens once an effect and all those below it have stopped emitting and have no particles left.
