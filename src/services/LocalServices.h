@@ -1,7 +1,7 @@
 // Our own implementation of every outside service, working on one data folder and without a network.
-// Make it before the World that uses it, so that it outlives that World.
 #pragma once
 
+#include "engine/scene/World.h"
 #include "services/ads/LocalMediationSdk.h"
 #include "services/ads/LocalMobileAdsSdk.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -26,7 +26,7 @@ public:
     explicit LocalServices(const std::string& dataFolder, LocalSettings settings = {});
     ~LocalServices();
 
-    // Call before each frame with the engine's real time. The services have no other clock.
+    // Brings the services to a moment of the engine's real time. They have no other clock.
     void Advance(double seconds);
 
     LocalSettings settings;
@@ -40,5 +40,10 @@ public:
     LocalStoreReview review;
     Links links;
 };
+
+// Gives the world every service under its interface. The world owns them, advances them at the start of each
+// frame and shows their advertisements. Call it after `RegisterServices`.
+LocalServices& ProvideLocalServices(Engine::World& world, const std::string& dataFolder,
+                                    LocalSettings settings = {});
 
 }  // namespace Services

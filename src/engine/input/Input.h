@@ -31,10 +31,10 @@ public:
     void Type(std::string text) { pendingKeystrokes.push_back({Key::None, std::move(text)}); }
 
     const Vec2& PointerPosition() const { return position; }
-    bool IsPointerDown() const { return down; }
+    bool IsPointerDown() const { return down && !IsReserved(); }
     // These three hold for one frame. A touch is cancelled when the game goes to the background.
-    bool WasPointerPressed() const { return change == Event::Press; }
-    bool WasPointerReleased() const { return change == Event::Release; }
+    bool WasPointerPressed() const { return change == Event::Press && !IsReserved(); }
+    bool WasPointerReleased() const { return change == Event::Release && !IsReserved(); }
     bool WasPointerCancelled() const { return change == Event::Cancel; }
 
     bool WasKeyPressed(Key key) const;
@@ -43,16 +43,22 @@ public:
 
     // How many text fields have the focus. The platform offers its keyboard while there is one.
     int textReaders = 0;
+    // While this is above zero the finger reaches only the interface, and reads as lifted here.
+    int pointerReservations = 0;
 
     void Run(Phase phase) override;
     void OnPause(bool paused) override;
 
 private:
+    friend class PointerRouter;
+
     struct Event {
         enum Kind { Move, Press, Release, Cancel };
         Kind kind;
         Vec2 point;
     };
+
+    bool IsReserved() const { return pointerReservations > 0; }
 
     std::deque<Event> events;
     std::vector<Keystroke> pendingKeystrokes;

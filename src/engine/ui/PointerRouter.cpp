@@ -34,12 +34,14 @@ void PointerRouter::Route() {
     event.position = input.PointerPosition();
     event.delta = event.position - deliveredPosition;
 
-    if (input.WasPointerPressed()) return Press();
-    if (hasMoved && (input.IsPointerDown() || input.WasPointerReleased())) {
+    // The raw state, because the interface hears of the finger also while it is reserved.
+    const bool released = input.change == Input::Event::Release;
+    if (input.change == Input::Event::Press) return Press();
+    if (hasMoved && (input.down || released)) {
         Hover(FindHandler<HoverHandler>(GraphicUnderFinger()));
         Drag();
     }
-    if (input.WasPointerReleased() || input.WasPointerCancelled()) Release(input.WasPointerReleased());
+    if (released || input.WasPointerCancelled()) Release(released);
 }
 
 void PointerRouter::Press() {

@@ -9,16 +9,16 @@ template <class T>
 class PersistentSingleton : public Singleton<T> {
 public:
     // Only a node at the top of the scene can outlive it.
-    bool autoUnparentOnAwake = true;
+    bool AutoUnparentOnAwake = true;
 
     static void Describe(Engine::Schema<PersistentSingleton>& schema) {
-        schema.Field("autoUnparentOnAwake", &PersistentSingleton::autoUnparentOnAwake);
+        schema.Field("AutoUnparentOnAwake", &PersistentSingleton::AutoUnparentOnAwake);
     }
 
 protected:
     void InitializeSingleton() override {
         Engine::Node& owner = this->GetNode();
-        if (autoUnparentOnAwake && owner.Parent()) owner.SetParent(nullptr);
+        if (AutoUnparentOnAwake && owner.Parent()) owner.SetParent(nullptr);
         if (!this->Registered()) {
             this->Registered() = this->Self();
             owner.KeepAcrossScenes();

@@ -41,6 +41,7 @@ public:
     };
 
     static constexpr float kFullWidth = -1;
+    static constexpr float kPointsPerInch = 160;
 
     virtual ~MediationSdk() = default;
 
@@ -63,7 +64,7 @@ public:
     virtual void ShowBanner(const std::string& unit) = 0;
     virtual void HideBanner(const std::string& unit) = 0;
     virtual void DestroyBanner(const std::string& unit) = 0;
-    // Width and result are in density-independent points, of which an inch has 160.
+    // Width and result are in density-independent points.
     virtual float AdaptiveBannerHeight(float width) const = 0;
 };
 
