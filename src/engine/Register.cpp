@@ -1,6 +1,7 @@
 #include "engine/Register.h"
 
 #include "engine/animation/Register.h"
+#include "engine/audio/Register.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
@@ -12,6 +13,7 @@ void RegisterEngine(Registry& registry) {
     RegisterRender(registry);
     RegisterMotion(registry);
     RegisterPhysics(registry);
+    RegisterAudio(registry);
     RegisterInterface(registry);
 }
 

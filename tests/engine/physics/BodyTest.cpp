@@ -227,6 +227,16 @@ TEST_F(Bodies, QueriesSeeTheScaledShapesWhereTheyAreNow) {
     EXPECT_EQ(Physics::OverlapBox({0, 0.5f, 85}, {0.1f, 0.6f, 6}).size(), 3u);
 }
 
+TEST_F(Bodies, ShallowRaysNeverSlipThroughLongGround) {
+    BoxGround();
+    Random random;
+    for (int i = 0; i < 100; ++i) {
+        const Vec3 eye{0, 0.8f, random.Range(0.0f, 150.0f)};
+        const Vec3 target{random.Range(-3.0f, 3.0f), 0, eye.z + random.Range(1.0f, 30.0f)};
+        ASSERT_TRUE(Near(Physics::Raycast({eye, target - eye}).value().point, target, 0.01f));
+    }
+}
+
 // Where a heap of pieces comes to lie. `clutter` shifts the addresses of all that is made.
 std::vector<Vec3> DropHeap(int clutter) {
     World world({});

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/Geometry.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConcaveShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -89,20 +90,41 @@ Gap GapFromPoint(const Vec3& point, const PlacedShape& shape, float limit) {
     return GapFromConvex({&dot, {point}}, shape, limit);
 }
 
-// Narrows [near, far] to the stretch of the ray that lies in the bounds. False when none does.
-bool ClipRay(const Ray& ray, const Bounds& bounds, float& near, float& far) {
+// The stretch of a ray that lies in a box, with the normal of the face through which it enters.
+struct Passage {
+    float near = -kInfinity;
+    float far = kInfinity;
+    Vec3 normal{0};
+};
+
+std::optional<Passage> PassThrough(const Ray& ray, const Vec3& min, const Vec3& max) {
+    Passage passage;
     for (int axis = 0; axis < 3; ++axis) {
-        const float toMin = bounds.min[axis] - kRayLeadIn - ray.origin[axis];
-        const float toMax = bounds.max[axis] + kRayLeadIn - ray.origin[axis];
+        const float toMin = min[axis] - ray.origin[axis];
+        const float toMax = max[axis] - ray.origin[axis];
         const float pace = ray.direction[axis];
         if (pace == 0) {
-            if (toMin > 0 || toMax < 0) return false;
+            if (toMin > 0 || toMax < 0) return std::nullopt;
             continue;
         }
-        near = std::max(near, std::min(toMin / pace, toMax / pace));
-        far = std::min(far, std::max(toMin / pace, toMax / pace));
+        passage.far = std::min(passage.far, (pace > 0 ? toMax : toMin) / pace);
+        const float entry = (pace > 0 ? toMin : toMax) / pace;
+        if (entry <= passage.near) continue;
+        passage.near = entry;
+        passage.normal = Vec3(0);
+        passage.normal[axis] = pace > 0 ? -1 : 1;
     }
-    return near < far;
+    return passage.near <= passage.far ? std::optional(passage) : std::nullopt;
+}
+
+// Bullet's convex casts are iterative, and miss one ray in seven on a box as large as a stretch of ground.
+std::optional<SurfacePoint> CastRayAtBox(const btBoxShape& box, const Pose& pose, const Ray& ray,
+                                         float maxDistance) {
+    const Pose toLocal = Inverse(pose);
+    const Vec3 half = FromBullet(box.getHalfExtentsWithMargin());
+    const auto passage = PassThrough({toLocal * ray.origin, toLocal.rotation * ray.direction}, -half, half);
+    if (!passage || passage->near < 0 || passage->near > maxDistance) return std::nullopt;
+    return SurfacePoint{ray.PointAt(passage->near), pose.rotation * passage->normal, passage->near};
 }
 
 }  // namespace
@@ -182,9 +204,14 @@ std::optional<float> FirstTouch(const MovingShape& a, const MovingShape& b) {
 
 std::optional<SurfacePoint> CastRay(const PlacedShape& shape, const Bounds& bounds, const Ray& ray,
                                     float maxDistance) {
-    float near = 0;
-    float far = maxDistance;
-    if (!ClipRay(ray, bounds, near, far)) return std::nullopt;
+    if (shape.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        return CastRayAtBox(static_cast<const btBoxShape&>(*shape.shape), shape.pose, ray, maxDistance);
+    }
+    const auto passage = PassThrough(ray, bounds.min - kRayLeadIn, bounds.max + kRayLeadIn);
+    if (!passage) return std::nullopt;
+    const float near = std::max(passage->near, 0.0f);
+    const float far = std::min(passage->far, maxDistance);
+    if (near >= far) return std::nullopt;
     if (near == 0 && shape.shape->isConvex() && GapFromPoint(ray.origin, shape, 1).distance == 0)
         return std::nullopt;
 
