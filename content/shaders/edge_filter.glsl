@@ -15,7 +15,7 @@ uniform sampler2D uPicture;
 uniform vec2 uPixel;
 
 float Brightness(vec2 offset) {
-    return dot(textureLod(uPicture, vUv + offset * uPixel, 0.0).rgb, vec3(0.35, 0.5, 0.15));
+    return dot(texture(uPicture, vUv + offset * uPixel).rgb, vec3(0.35, 0.5, 0.15));
 }
 
 void main() {
@@ -24,6 +24,6 @@ void main() {
     vec2 along = vec2(falling - rising, falling + rising);
     // The nearer an edge is to level or upright, the longer its steps and the farther the blur reaches.
     vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.35 * uPixel;
-    fragColor = vec4((textureLod(uPicture, vUv + reach, 0.0) + textureLod(uPicture, vUv - reach, 0.0)).rgb * 0.5, 1.0);
+    fragColor = vec4((texture(uPicture, vUv + reach) + texture(uPicture, vUv - reach)).rgb * 0.5, 1.0);
 }
 #endif

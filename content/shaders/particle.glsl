@@ -20,7 +20,7 @@ void main() {
 
 #else
 #ifdef DEPTH_TEXTURE
-uniform highp sampler2D _CameraDepthTexture;
+uniform sampler2D _CameraDepthTexture;
 uniform vec2 uClipPlanes;
 uniform float _Softness;
 

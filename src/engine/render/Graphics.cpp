@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/ShaderWarmUp.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Targets.h"
 #include "engine/scene/Time.h"
@@ -62,8 +63,9 @@ public:
 
     DrawStats Draw(const RenderScene& scene, glm::ivec2 size) {
         device.BeginFrame(scene.globals);
+        FitTargets(size);
+        if (!warmUp.IsDone()) WarmUpNext();
         if (const Camera* camera = Camera::Main()) {
-            FitTargets(size);
             DrawScene(scene, *camera);
             Finish();
         } else {
@@ -74,7 +76,20 @@ public:
         return device.EndFrame();
     }
 
+    ShaderWarmUp warmUp;
+
 private:
+    // What this draws is cleared away before the frame itself is drawn.
+    void WarmUpNext() {
+        const DrawCall call = warmUp.TakeNext();
+        target->Bind();
+        if (call.material->readsDepth) CopyDepth();
+        device.textures.shadowMap = shadowMap.TextureName();
+        device.values.Set("uViewProjection", Mat4(1));
+        device.Draw(call);
+        device.textures = {};
+    }
+
     void FitTargets(glm::ivec2 size) {
         if (target && target->Size() == size) return;
         target.emplace(size, smoothing == Smoothing::Multisample ? kSamples : 0);
@@ -186,6 +201,10 @@ Graphics::Graphics(World& world, Smoothing smoothing)
 Graphics::~Graphics() {
     DrawStep& step = world.Get<DrawStep>();
     if (step.graphics == this) step.graphics = nullptr;
+}
+
+void Graphics::WarmUp(std::string_view folder) {
+    for (const auto& material : world.GetContent().LoadAll<Material>(folder)) pipeline->warmUp.Add(material);
 }
 
 void Graphics::Draw() {

@@ -32,6 +32,10 @@ public:
     // Whether each step of the world draws. Tools that want only some frames turn it off and call Draw.
     bool drawsEveryStep = true;
 
+    // Has the shaders of all materials in a content folder compiled, one in each of the coming frames, so
+    // that none holds up the game when it is first needed. Throws ContentError.
+    void WarmUp(std::string_view folder);
+
     // Draws the world as it is now, at the size of its Screen.
     void Draw();
     // Of the last frame drawn: all passes, and the overlay.

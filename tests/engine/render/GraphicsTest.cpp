@@ -263,6 +263,16 @@ TEST_F(Drawing, AShaderThatDoesNotCompileIsReportedOnceAndTheRestIsDrawn) {
     EXPECT_TRUE(Near(PixelAt({0, 0, 2}), kRed));
 }
 
+TEST_F(Drawing, WarmingUpCompilesEveryMaterialAndShowsNothing) {
+    extraContent.Write("broken.glsl", "nonsense");
+    extraContent.Write("materials/Zzz.yaml", "{type: Material, shader: broken, cull: 'Off', queue: 3000}");
+    const Pixels empty = Draw();
+    graphics.WarmUp("materials");
+    for (int frame = 0; frame < 120; ++frame) ASSERT_EQ(CountDifferent(empty, Draw()), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken.glsl")));
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
 TEST_F(Drawing, GlObjectsGoWithTheirAssetsWhicheverThreadDropsThem) {
     auto& sprite = Build("{position: [0, 0, 3], components: {SpriteRenderer: {}}}").Require<SpriteRenderer>();
     auto& renderer = Shape("cube", {0, 0, 4}, "materials/Unlit").Require<MeshRenderer>();

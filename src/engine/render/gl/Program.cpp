@@ -8,6 +8,9 @@
 namespace Engine::Gl {
 namespace {
 
+// Samplers default to low precision, which software drivers emulate at a cost.
+constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+
 using Text = std::array<char, 2048>;
 
 void LogFailure(const Shader& shader, const Text& message) {
@@ -31,8 +34,7 @@ Program::~Program() {
 }
 
 bool Program::AddStage(GLenum stage, const Shader& shader, const std::string& defines) {
-    const std::array parts{"#version 300 es\nprecision highp float;\n", defines.c_str(),
-                           shader.source.c_str()};
+    const std::array parts{kPreamble, defines.c_str(), shader.source.c_str()};
     const GLuint object = glCreateShader(stage);
     glShaderSource(object, parts.size(), parts.data(), nullptr);
     glCompileShader(object);
