@@ -1,0 +1,94 @@
+#include "game/Register.h"
+
+#include "engine/content/Registry.h"
+#include "game/blade/BladeTrail.h"
+#include "game/blade/BladeTrailController.h"
+#include "game/blade/DynamicSlasher.h"
+#include "game/blade/HitboxTrigger.h"
+#include "game/blade/LightHandler.h"
+#include "game/blade/LightView.h"
+#include "game/blade/Sword.h"
+#include "game/blade/SwordController.h"
+#include "game/blade/SwordPhysicController.h"
+#include "game/bullet/Bullet.h"
+#include "game/bullet/DirectionBullet.h"
+#include "game/bullet/ParabolBullet.h"
+#include "game/bullet/ReverseBullet.h"
+#include "game/bullet/Shuriken.h"
+#include "game/bullet/SplineBullet.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/HideNearCamera.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterDash.h"
+#include "game/character/CharacterJump.h"
+#include "game/character/CharacterMovement.h"
+#include "game/character/CharacterSwing.h"
+#include "game/character/HandAttack.h"
+#include "game/character/HandEvent.h"
+#include "game/character/HandTriggerEvent.h"
+#include "game/character/Health.h"
+#include "game/character/Rope.h"
+#include "game/character/SplinePathMove.h"
+#include "game/character/ThrowBehaviour.h"
+#include "game/effects/CameraDepth.h"
+#include "game/effects/FogGlobalModifier.h"
+#include "game/effects/ObjectPool.h"
+#include "game/effects/ParticleToPool.h"
+#include "game/effects/Slave.h"
+#include "game/enemy/DoubleBulletAttack.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyMoveAttack.h"
+#include "game/enemy/HealthBar.h"
+#include "game/enemy/MeleeAttack.h"
+#include "game/enemy/RangeAttack.h"
+#include "game/enemy/RotateToPlayer.h"
+#include "game/enemy/RunAway.h"
+#include "game/enemy/SlowAttack.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/ShopBlade.h"
+#include "game/level/ActionController.h"
+#include "game/level/CheckPoint.h"
+#include "game/level/HookObject.h"
+#include "game/level/LevelManager.h"
+#include "game/level/Map.h"
+#include "game/level/OnRoute.h"
+#include "game/level/PlayZone.h"
+#include "game/level/SwingCheckPoint.h"
+#include "game/obstacle/Bomb.h"
+#include "game/obstacle/Chest.h"
+#include "game/obstacle/Door.h"
+#include "game/obstacle/Explosion.h"
+#include "game/obstacle/SwordGift.h"
+#include "game/obstacle/TapTutorial.h"
+#include "game/obstacle/TutorialTrigger.h"
+#include "game/ui/BossAlert.h"
+#include "game/ui/ChatTextEffect.h"
+#include "game/ui/DetectInput.h"
+#include "game/ui/GameLayer.h"
+#include "game/ui/HitTargetFX.h"
+#include "game/ui/LevelProgress.h"
+#include "game/ui/MapProgress.h"
+#include "game/ui/ProgressBar.h"
+#include "game/ui/TutorialOverlay.h"
+
+namespace Game {
+
+void RegisterGame(Registry& registry) {
+    registry.Add<BladeTrail, BladeTrailController, DynamicSlasher, HitboxTrigger, LightHandler, LightView,
+                 Sword, SwordController, SwordPhysicController>();
+    registry.Add<Bullet, DirectionBullet, ParabolBullet, ReverseBullet, Shuriken, SplineBullet>();
+    registry.Add<CameraController, HideNearCamera>();
+    registry.Add<Character, CharacterDash, CharacterJump, CharacterMovement, CharacterSwing, HandAttack,
+                 HandEvent, HandTriggerEvent, Health, Rope, SplinePathMove, ThrowBehaviour>();
+    registry.Add<CameraDepth, FogGlobalModifier, ObjectPool, ParticleToPool, Slave>();
+    registry.Add<DoubleBulletAttack, Enemy, EnemyMoveAttack, HealthBar, MeleeAttack, RangeAttack,
+                 RotateToPlayer, RunAway, SlowAttack>();
+    registry.Add<GameManager, ShopBlade>();
+    registry.Add<ActionController, CheckPoint, HookObject, LevelManager, Map, OnRoute, PlayZone,
+                 SwingCheckPoint>();
+    registry.Add<Bomb, Chest, Door, Explosion, SwordGift, TapTutorial, TutorialTrigger>();
+    registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitTargetFX, LevelProgress, MapProgress,
+                 ProgressBar, TutorialOverlay>();
+}
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+// The blade panel: drags move an aim point inside a rectangle, and the blade follows it. The first touch
+// starts the run.
+#pragma once
+
+#include "game/blade/SwordRig.h"
+
+namespace Game {
+
+class SwordController : public SwordRig, public PressHandler {
+public:
+    static void Describe(Schema<SwordController>& schema);
+
+    void InputHandle(const PointerEvent& eventData);
+    void LoadOriSword() override;
+    // A drag's movement in the aim point's units: `speed` of them to the inch.
+    Vec2 GetOffset(const PointerEvent& eventData) const;
+
+    // Half the size of the rectangle.
+    float rangeMoveX = 0.6f;
+    float rangeMoveY = 0.6f;
+    // Of the aim target. Its length is the speed of the blade.
+    Vec3 velocity{};
+    // The aim point, towards which the aim target is smoothed.
+    Vec3 targetVelocity{};
+
+private:
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnPointerDown(const PointerEvent&) override { StartPlayIfPaused(); }
+    void OnDrag(const PointerEvent& eventData) override { InputHandle(eventData); }
+};
+
+}  // namespace Game

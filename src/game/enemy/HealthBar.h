@@ -1,0 +1,22 @@
+// A row of pips over an enemy, one for each hundred hit points.
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Game {
+
+class Health;
+
+class HealthBar : public Component {
+public:
+    static void Describe(Schema<HealthBar>& schema);
+
+    Ref<Health> health;
+    // Each child is a pip, whose own first child is its empty look and second its full look.
+    Ref<Node> elements;
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace Game

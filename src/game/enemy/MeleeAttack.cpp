@@ -1,0 +1,58 @@
+#include "game/enemy/MeleeAttack.h"
+
+#include "engine/content/Schema.h"
+#include "engine/physics/Collider.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterMovement.h"
+#include "game/character/Health.h"
+#include "game/effects/Slave.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/KnockLoose.h"
+#include "game/flow/Constant.h"
+#include "game/level/ActionController.h"
+#include "game/level/PlayZone.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kReach = 0.25f;
+constexpr float kContactDamage = 100;
+constexpr float kStrikeTimeScale = 0.5f;
+constexpr float kStrikeSlowTime = 1;
+constexpr float kStrikeSmoothTime = 0.25f;
+
+}  // namespace
+
+void MeleeAttack::Describe(Schema<MeleeAttack>& schema) {
+    schema.Base<EnemyAttack>()
+        .Field("targetTags", &MeleeAttack::targetTags)
+        .Field("isSlowOnAttack", &MeleeAttack::isSlowOnAttack)
+        .Field("timeToAttack", &MeleeAttack::timeToAttack)
+        .Field("halfSize", &MeleeAttack::halfSize);
+}
+
+void MeleeAttack::OnCreate() {
+    EnemyAttack::OnCreate();
+    Slave::CrossFadeAnimation(*animator, Constant::StateIdle, 0);
+    range = halfSize + kReach;
+}
+
+bool MeleeAttack::CanAttack() const {
+    const float lead = timeToAttack * Player().actionController->moveBehaviour->GetRealSpeed();
+    return IsReady() && IsPlayerWithin(range + lead) && !IsStunned();
+}
+
+void MeleeAttack::Attack() {
+    coolDownRemain = kInfinity;
+    GetNode().Require<Enemy>().StopAttack();
+    Slave::CrossFadeAnimation(*animator, Constant::StateMeleeAttack, Constant::TransitionTime);
+    if (isSlowOnAttack) Slave::Inst->SlowMotion(kStrikeTimeScale, kStrikeSlowTime, kStrikeSmoothTime);
+}
+
+void MeleeAttack::OnTriggerEnter(Collider& other) {
+    if (IsKnockedLoose(GetNode()) || !Lists(targetTags, other.GetNode().tag)) return;
+    if (Health* health = other.GetNode().Get<Health>()) health->TakeDame(kContactDamage);
+}
+
+}  // namespace Game

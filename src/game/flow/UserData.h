@@ -1,0 +1,60 @@
+// The player's record: progress, coins, blades and settings. Whoever changes a field calls `SaveData`
+// when the change must last.
+#pragma once
+
+#include "game/flow/Constant.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Game {
+
+class ShopBlade;
+
+struct BladeDataSave {
+    bool unlocked = false;
+};
+
+class UserData {
+public:
+    static UserData& Instance();
+    UserData() { InitBladeData(); }
+
+    // Locks every configured blade but the equipped one.
+    void InitBladeData();
+    void LoadData();
+    void SaveData() const;
+
+    // A blade that the record does not know yet gets an entry.
+    BladeDataSave& GetBladeSaveData(int id);
+    // A blank configuration for an unknown id.
+    std::shared_ptr<ShopBlade> GetBladeConfig(int id) const;
+    void UpdateCoin(int coinUpdate, const std::string& reason);
+    // Draws another blade to work towards, once the present one is owned or was on offer.
+    void SetSuggestBlade();
+
+    int level = Constant::StartLevel;
+    int coin = 0;
+    // What the level in progress will pay. Not saved.
+    int coinCollect = 0;
+
+    std::map<int, BladeDataSave> bladeDatas;
+    int bladeUsingId = 0;
+    // The blade in hand, which may be one found in the level. Not saved.
+    int tempBladeId = 0;
+    int bladeBuyCount = 0;
+    int bladeSuggestID = 0;
+    int bladeSuggestPc = 0;
+
+    bool firstOpen = true;
+    bool rated = false;
+    // These two say that the tutorial has been shown.
+    bool showSwingTut = false;
+    bool showTNTTut = false;
+    bool musicOn = true;
+    bool soundOn = true;
+    bool vibrationOn = true;
+};
+
+}  // namespace Game

@@ -1,0 +1,89 @@
+#include "game/ui/GameLayer.h"
+
+#include "engine/content/Schema.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/blade/SwordController.h"
+#include "game/flow/EventCenter.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UserData.h"
+#include "game/ui/HitTargetFX.h"
+#include "game/ui/LevelProgress.h"
+#include "game/ui/TutorialOverlay.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kFirstLevelWithoutHint = 2;
+
+}  // namespace
+
+void GameLayer::Describe(Schema<GameLayer>& schema) {
+    schema.Required("swordController", &GameLayer::swordController)
+        .Required("uiStart", &GameLayer::uiStart)
+        .Required("levelProcess", &GameLayer::levelProcess)
+        .Required("levelText", &GameLayer::levelText)
+        .Required("coinText", &GameLayer::coinText)
+        .Required("hitTargetFX", &GameLayer::hitTargetFX)
+        .Required("progressBar", &GameLayer::progressBar)
+        .Required("tutorial", &GameLayer::tutorial)
+        .Required("tutorialTap", &GameLayer::tutorialTap)
+        .Required("tutorialOverlay", &GameLayer::tutorialOverlay)
+        .Handler("OnClickPlay", &GameLayer::OnClickPlay)
+        .Handler("OnClickNoAds", &GameLayer::OnClickNoAds);
+}
+
+void GameLayer::OnCreate() {
+    EventCenter::RegisterEvent<&GameLayer::UpdateResource>(EventName::UpdateResource, *this);
+}
+
+void GameLayer::OnDestroy() {
+    EventCenter::UnregisterEvent<&GameLayer::UpdateResource>(EventName::UpdateResource, *this);
+}
+
+void GameLayer::Show() {
+    GetNode().SetActive(true);
+    UpdateUI();
+    EventCenter::TriggerEvent(EventName::ScreenShow,
+                              {Constant::AnalyticsParam, DesignParams{"game", "", "auto_show"}});
+}
+
+void GameLayer::UpdateUI() {
+    const int level = UserData::Instance().level;
+    UpdateResource();
+    levelText->text = "LEVEL " + std::to_string(level);
+    levelProcess->SetProcess(level);
+}
+
+void GameLayer::UpdateResource() {
+    coinText->text = std::to_string(UserData::Instance().coin);
+}
+
+void GameLayer::OnLoadLevel() {
+    Show();
+    uiStart->SetActive(true);
+    swordController->GetNode().SetActive(false);
+    progressBar->GetNode().SetActive(false);
+    tutorial->SetActive(false);
+    tutorialTap->SetActive(false);
+    // A level can end with the prompt still up.
+    hitTargetFX->Hide();
+}
+
+void GameLayer::ReadyToPlay() {
+    tutorial->SetActive(UserData::Instance().level < kFirstLevelWithoutHint);
+    tutorialTap->SetActive(false);
+    swordController->GetNode().SetActive(true);
+}
+
+void GameLayer::StartPlay() {
+    uiStart->SetActive(false);
+    progressBar->GetNode().SetActive(true);
+}
+
+void GameLayer::OnClickPlay() {
+    GameManager::Inst->StartPlay();
+}
+
+}  // namespace Game
