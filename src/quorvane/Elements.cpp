@@ -1,5 +1,6 @@
 #include "quorvane/Elements.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Content.h"
 #include "engine/content/Schema.h"
 #include "engine/core/Utf8.h"
@@ -99,6 +100,21 @@ bool Decode(const Value& value, SceneInfo& scene) {
     return true;
 }
 
+// A clip is saved as its content path.
+Value Encode(const AudioClipRef& clip) {
+    return clip ? Value(clip->AssetPath()) : Value();
+}
+bool Decode(const Value& value, AudioClipRef& clip) {
+    const auto* path = value.If<std::string>();
+    if (!path) return value == Value();
+    try {
+        clip = World::Current().GetContent().Load<AudioClip>(*path);
+        return true;
+    } catch (const ContentError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void SceneInfo::Describe(Schema<SceneInfo>& schema) {
@@ -152,6 +168,7 @@ template struct CompoundFormat<Curve>;
 template struct CompoundFormat<Color32>;
 template struct CompoundFormat<LayerMask>;
 template struct CompoundFormat<SceneInfo>;
+template struct CompoundFormat<AudioClipRef>;
 
 }  // namespace Quorvane
 

@@ -1,5 +1,6 @@
 #include "quorvane/Register.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Registry.h"
 #include "quorvane/Collection.h"
 #include "quorvane/ElementCodecs.h"
@@ -45,6 +46,7 @@ void RegisterQuorvane(Engine::Registry& registry) {
     AddFamily<Engine::Vec3>(registry, "Vector3");
     AddFamily<Engine::Vec4>(registry, "Vector4");
     AddFamily<Engine::Quat>(registry, "Quaternion");
+    AddFamily<AudioClipRef>(registry, "AudioClip");
     AddFamily<ObjectRef>(registry, "Object");
     AddFamily<NodeRef>(registry, "Node");
 

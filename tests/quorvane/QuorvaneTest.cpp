@@ -196,6 +196,7 @@ TEST_F(Variables, EverySavableElementIsReadFromContentAndComesBackFromTheStore) 
         {"Quaternion", "[0, 0, 0]", "[0.0,0.0,0.0,1.0]"},
         {"Color", "[1, 0.5, 0]", "[1.0,0.5,0.0,1.0]"},
         {"Color32", "'#ff8001'", "[255,128,1,255]"},
+        {"AudioClip", "audio/coin", "audio/coin.ogg"},
         {"LayerMask", "[IgnoreRay]", "2"},
         {"AnimationCurve", "[[0, 1, 2, 3]]", "[[0.0,1.0,2.0,3.0]]"},
         {"Scene", "{sceneName: Game, sceneIndex: 1}", R"({"name":"Game","index":1,"enabled":false})"},
