@@ -1,0 +1,92 @@
+#include "app/App.h"
+
+#include "engine/platform/EventPump.h"
+#include "engine/platform/LaunchFlags.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/CanvasRenderer.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* kTitle = "Bladeway";
+
+std::shared_ptr<Services::LocalServices> StartServices(const App::Options& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataFolder, error);
+    if (error) {
+        throw std::runtime_error("The data folder '" + options.dataFolder +
+                                 "' cannot be made: " + error.message());
+    }
+    return std::make_shared<Services::LocalServices>(options.dataFolder, options.services);
+}
+
+World::Options WorldOptions(const App::Options& options) {
+    World::Options world{.contentFolders = options.extraContent, .seed = options.seed};
+    world.contentFolders.push_back(Platform::ContentFolder());
+    return world;
+}
+
+}  // namespace
+
+struct App::View {
+    View(World& world, const Options& options)
+        : window({.title = kTitle, .size = options.size, .hidden = options.display == Display::Hidden}),
+          graphics(world) {
+        graphics.drawsEveryStep = options.display == Display::Window;
+        graphics.overlay = [this, &world] { return canvases.Draw(world); };
+    }
+
+    Window window;
+    Graphics graphics;
+    CanvasRenderer canvases;
+};
+
+App::App(const Options& options) : services(StartServices(options)), world(WorldOptions(options)) {
+    RegisterEverything(world.GetRegistry());
+    ProvideServices();
+    world.Get<LaunchFlags>().dev = options.dev;
+    FitScreen(world.GetScreen(), options.size);
+    if (options.display != Display::None) view = std::make_unique<View>(world, options);
+    if (!options.firstScene.empty()) world.LoadScene(options.firstScene);
+}
+
+App::~App() {
+    world.Quit();
+}
+
+void App::ProvideServices() {
+    world.Provide<Services::SaveStore>({services, &services->saveStore});
+    world.Provide<Services::Analytics>({services, &services->analytics});
+    world.Provide<Services::RemoteConfig>({services, &services->remoteConfig});
+    world.Provide<Services::HouseAds>({services, &services->houseAds});
+    world.Provide<Services::MediationSdk>({services, &services->mediation});
+    world.Provide<Services::MobileAdsSdk>({services, &services->mobileAds});
+    world.Provide<Services::StoreReview>({services, &services->review});
+    world.Provide<Services::Links>({services, &services->links});
+}
+
+void App::Step(float realSeconds) {
+    services->Advance(world.GetClock().RealNow());
+    world.Step(realSeconds);
+}
+
+void App::Run() {
+    RunMainLoop(RequireView().window, world, [this](float seconds) { Step(seconds); });
+}
+
+Graphics& App::GetGraphics() {
+    return RequireView().graphics;
+}
+
+App::View& App::RequireView() {
+    if (!view) throw std::logic_error("the game was started without a display");
+    return *view;
+}
+
+}  // namespace Game
