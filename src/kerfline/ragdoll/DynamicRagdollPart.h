@@ -31,7 +31,8 @@ public:
     static DynamicRagdollPart& AddTo(Engine::Node& bone);
 
     bool HasCollider() const;
-    // Whether a piece with so many of its vertices has enough of the part to collide as it.
+    // Whether a piece with so many of its vertices has enough of the part to collide as it. A piece has a
+    // vertex for every corner, so against a model's shared vertices even half a limb is enough.
     bool StaysPhysicalWith(size_t vertexCount) const;
     // Sizes the box that `AddTo` gave it to its vertices. Colliders from content stay as they are.
     void FitCollider(const Engine::Mat4& verticesToWorld);

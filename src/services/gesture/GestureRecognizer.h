@@ -1,6 +1,7 @@
 // Tells which of a set of stored patterns a drawing looks like.
 #pragma once
 
+#include "engine/content/Asset.h"
 #include "engine/core/Math.h"
 
 #include <optional>
@@ -17,10 +18,8 @@ struct Recognition {
     float score = 0;  // 1 is a perfect match
 };
 
-class GestureRecognizer {
+class GestureRecognizer : public Engine::Asset {
 public:
-    virtual ~GestureRecognizer() = default;
-
     // The best match, however poor; nothing for a drawing of no length. With `normalizeScale` the size of
     // the drawing does not matter. Several threads may call it at once.
     virtual std::optional<Recognition> Recognize(const StrokeSet& strokes, bool normalizeScale) const = 0;

@@ -1,5 +1,7 @@
 #include "services/gesture/TemplateRecognizer.h"
 
+#include "engine/content/Schema.h"
+
 #include <algorithm>
 #include <array>
 
@@ -62,6 +64,18 @@ float Likeness(const Shape& drawn, float scale, const Shape& pattern) {
 }
 
 }  // namespace
+
+void GesturePattern::Describe(Engine::Schema<GesturePattern>& schema) {
+    schema.Required("name", &GesturePattern::name)
+        .Required("strokes", &GesturePattern::strokes)
+        .Check([](const GesturePattern& pattern) {
+            return Sample(pattern.strokes) ? "" : "the pattern has no length";
+        });
+}
+
+void TemplateRecognizer::Describe(Engine::Schema<TemplateRecognizer>& schema) {
+    schema.Required("patterns", &TemplateRecognizer::patterns);
+}
 
 std::optional<Recognition> TemplateRecognizer::Recognize(const StrokeSet& strokes,
                                                          bool normalizeScale) const {

@@ -7,13 +7,15 @@
 namespace Services {
 
 struct GesturePattern {
+    static void Describe(Engine::Schema<GesturePattern>& schema);
+
     std::string name;
     StrokeSet strokes;
 };
 
 class TemplateRecognizer : public GestureRecognizer {
 public:
-    explicit TemplateRecognizer(std::vector<GesturePattern> patterns) : patterns(std::move(patterns)) {}
+    static void Describe(Engine::Schema<TemplateRecognizer>& schema);
 
     std::optional<Recognition> Recognize(const StrokeSet& strokes, bool normalizeScale) const override;
 
