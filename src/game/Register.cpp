@@ -17,7 +17,10 @@
 #include "game/bullet/Shuriken.h"
 #include "game/bullet/SplineBullet.h"
 #include "game/camera/CameraController.h"
+#include "game/camera/CameraShake.h"
+#include "game/camera/CutScene.h"
 #include "game/camera/HideNearCamera.h"
+#include "game/camera/SmoothLookAt.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterDash.h"
 #include "game/character/CharacterJump.h"
@@ -35,11 +38,16 @@
 #include "game/effects/ObjectPool.h"
 #include "game/effects/ParticleToPool.h"
 #include "game/effects/Slave.h"
+#include "game/enemy/BoredAnimation.h"
+#include "game/enemy/CollisionEvent.h"
 #include "game/enemy/DoubleBulletAttack.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyMoveAttack.h"
+#include "game/enemy/EnemyRagdoll.h"
 #include "game/enemy/HealthBar.h"
 #include "game/enemy/MeleeAttack.h"
+#include "game/enemy/RandomAnimation.h"
+#include "game/enemy/RandomMaterial.h"
 #include "game/enemy/RangeAttack.h"
 #include "game/enemy/RotateToPlayer.h"
 #include "game/enemy/RunAway.h"
@@ -77,12 +85,13 @@ void RegisterGame(Registry& registry) {
     registry.Add<BladeTrail, BladeTrailController, DynamicSlasher, HitboxTrigger, LightHandler, LightView,
                  Sword, SwordController, SwordPhysicController>();
     registry.Add<Bullet, DirectionBullet, ParabolBullet, ReverseBullet, Shuriken, SplineBullet>();
-    registry.Add<CameraController, HideNearCamera>();
+    registry.Add<CameraController, CameraShake, CutScene, HideNearCamera, SmoothLookAt>();
     registry.Add<Character, CharacterDash, CharacterJump, CharacterMovement, CharacterSwing, HandAttack,
                  HandEvent, HandTriggerEvent, Health, Rope, SplinePathMove, ThrowBehaviour>();
     registry.Add<CameraDepth, FogGlobalModifier, ObjectPool, ParticleToPool, Slave>();
     registry.Add<DoubleBulletAttack, Enemy, EnemyMoveAttack, HealthBar, MeleeAttack, RangeAttack,
                  RotateToPlayer, RunAway, SlowAttack>();
+    registry.Add<BoredAnimation, CollisionEvent, EnemyRagdoll, RandomAnimation, RandomMaterial>();
     registry.Add<GameManager, ShopBlade>();
     registry.Add<ActionController, CheckPoint, HookObject, LevelManager, Map, OnRoute, PlayZone,
                  SwingCheckPoint>();

@@ -19,8 +19,8 @@ struct CameraNoise {
     float amplitudeGain = 0;
     float frequencyGain = 1;
 
-    Vec3 positionAmplitude{0.008f, -0.06f, 0};
-    Vec3 rotationAmplitude{1.8f, 0.3f, 0.6f};
+    Vec3 positionAmplitude{0.005f, -0.03f, 0};
+    Vec3 rotationAmplitude{2.4f, 0.3f, 0.7f};
     // Swings a second at a frequency gain of 1.
     float frequency = 66;
 

@@ -85,7 +85,7 @@ TEST_F(VirtualCameras, EveryLandingShakeDipsTheViewAndSettles) {
         noise.amplitudeGain = 1;
         noise.frequencyGain = 0.1f;
         StepSeconds(0.07f);
-        EXPECT_LT(real.Position().y, -0.03f);
+        EXPECT_LT(real.Position().y, -0.015f);
         EXPECT_GT(DeltaAngle(0, real.Euler().x), 1);
         StepSeconds(seconds - 0.07f);
         noise.amplitudeGain = 0;
