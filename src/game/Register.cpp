@@ -69,6 +69,10 @@
 #include "game/obstacle/SwordGift.h"
 #include "game/obstacle/TapTutorial.h"
 #include "game/obstacle/TutorialTrigger.h"
+#include "game/sound/GeneralSoundPlay.h"
+#include "game/sound/MainSoundPlay.h"
+#include "game/sound/PlaySoundOnEnable.h"
+#include "game/sound/SoundManager.h"
 #include "game/ui/BossAlert.h"
 #include "game/ui/ChatTextEffect.h"
 #include "game/ui/DetectInput.h"
@@ -95,6 +99,7 @@ void RegisterGame(Registry& registry) {
     registry.Add<GameManager, ShopBlade>();
     registry.Add<ActionController, CheckPoint, HookObject, LevelManager, Map, OnRoute, PlayZone,
                  SwingCheckPoint>();
+    registry.Add<GeneralSoundPlay, MainSoundPlay, PlaySoundOnEnable, SoundCue, SoundManager, SoundPlay>();
     registry.Add<Bomb, Chest, Door, Explosion, SwordGift, TapTutorial, TutorialTrigger>();
     registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitTargetFX, LevelProgress, MapProgress,
                  ProgressBar, TutorialOverlay>();
