@@ -25,7 +25,7 @@ position: [0, 0, 10]
 components: {Animator: {controller: config/animators/enemy, model: models/enemies/grumlet_1}})";
 
 void Enemies(benchmark::State& state, bool fading, float poseDistance) {
-    World world({.contentFolders = {ContentFolder()}});
+    World world({.contentFolders = {Platform::ContentFolder()}});
     RegisterEngine(world.GetRegistry());
     world.GetRegistry().Add<Game::BoredAnimation>();
     Node::Create("Camera").Add<Camera>();
