@@ -3,10 +3,12 @@
 #include "engine/content/Registry.h"
 #include "game/blade/BladeTrail.h"
 #include "game/blade/BladeTrailController.h"
+#include "game/blade/DrawBehaviour.h"
 #include "game/blade/DynamicSlasher.h"
 #include "game/blade/HitboxTrigger.h"
 #include "game/blade/LightHandler.h"
 #include "game/blade/LightView.h"
+#include "game/blade/SlashBehaviour.h"
 #include "game/blade/Sword.h"
 #include "game/blade/SwordController.h"
 #include "game/blade/SwordPhysicController.h"
@@ -81,13 +83,16 @@
 #include "game/ui/LevelProgress.h"
 #include "game/ui/MapProgress.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/SmoothPath.h"
 #include "game/ui/TutorialOverlay.h"
+#include "services/gesture/TemplateRecognizer.h"
 
 namespace Game {
 
 void RegisterGame(Registry& registry) {
     registry.Add<BladeTrail, BladeTrailController, DynamicSlasher, HitboxTrigger, LightHandler, LightView,
                  Sword, SwordController, SwordPhysicController>();
+    registry.Add<DrawBehaviour, SlashBehaviour, SmoothPath, Services::TemplateRecognizer>();
     registry.Add<Bullet, DirectionBullet, ParabolBullet, ReverseBullet, Shuriken, SplineBullet>();
     registry.Add<CameraController, CameraShake, CutScene, HideNearCamera, SmoothLookAt>();
     registry.Add<Character, CharacterDash, CharacterJump, CharacterMovement, CharacterSwing, HandAttack,
