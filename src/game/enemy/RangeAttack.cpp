@@ -24,7 +24,7 @@ void RangeAttack::Describe(Schema<RangeAttack>& schema) {
         .Required("bulletPrefab", &RangeAttack::bulletPrefab)
         .Field("gunBarrel", &RangeAttack::gunBarrel)
         .Field("bulletTarget", &RangeAttack::bulletTarget)
-        .Handler("OnAttack", &RangeAttack::OnAttack)
+        .Handler("OnAttack", &RangeAttack::OnShootEvent)
         .Check(&RangeAttack::FindProblem);
 }
 
@@ -45,6 +45,11 @@ bool RangeAttack::CanAttack() const {
 void RangeAttack::Attack() {
     coolDownRemain = coolDown;
     Slave::CrossFadeAnimation(*animator, Constant::StateShoot, Constant::SoftTransitionTime, true);
+}
+
+void RangeAttack::OnShootEvent() {
+    // The clip still sends its event while it fades out, as it does when the enemy has just died.
+    if (IsEnabled()) OnAttack();
 }
 
 void RangeAttack::OnAttack() {

@@ -28,6 +28,7 @@ protected:
 private:
     bool CanAttack() const override;
     void Attack() override;
+    void OnShootEvent();
     virtual std::vector<Ref<Node>> Barrels() const { return {gunBarrel}; }
     std::string FindProblem() const;
 };
