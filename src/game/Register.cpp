@@ -64,6 +64,9 @@
 #include "game/level/OnRoute.h"
 #include "game/level/PlayZone.h"
 #include "game/level/SwingCheckPoint.h"
+#include "game/level/scenery/Platform.h"
+#include "game/level/scenery/Scenery.h"
+#include "game/level/scenery/Setting.h"
 #include "game/obstacle/Bomb.h"
 #include "game/obstacle/Chest.h"
 #include "game/obstacle/Door.h"
@@ -104,6 +107,7 @@ void RegisterGame(Registry& registry) {
     registry.Add<GameManager, ShopBlade>();
     registry.Add<ActionController, CheckPoint, HookObject, LevelManager, Map, OnRoute, PlayZone,
                  SwingCheckPoint>();
+    registry.Add<Platform, Scenery, Setting>();
     registry.Add<GeneralSoundPlay, MainSoundPlay, PlaySoundOnEnable, SoundCue, SoundManager, SoundPlay>();
     registry.Add<Bomb, Chest, Door, Explosion, SwordGift, TapTutorial, TutorialTrigger>();
     registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitTargetFX, LevelProgress, MapProgress,

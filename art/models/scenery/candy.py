@@ -59,7 +59,7 @@ def pudding(color, sauce):
 
 def rainbow():
     colors = ("red_light", "orange_light", "yellow_light", "mint", "blue_light", "lilac")
-    return Group(tube(arc(1 - i * 0.045, 14), 0.03, color, 3, 180) for i, color in enumerate(colors)).material("Glow")
+    return Group(tube(arc(1 - i * 0.045, 12), 0.03, color, 3, 180) for i, color in enumerate(colors)).material("Glow")
 
 
 def ice_cream():

@@ -40,7 +40,7 @@ def gate():
 def volcano():
     mount = crag([(1.1, -0.05), (0.62, 0.38), (0.34, 0.75), (0.22, 1)], ["basalt_dark", "basalt", "basalt_light"], 2, 9, 0.1)
     flows = Group(tube([mount.top(0.03 * (-1) ** i, reach)[0] for i, reach in enumerate((0.12, 0.25, 0.38, 0.6, 0.85))],
-                       [0.06, 0.045, 0.03, 0], ["lava_light", "lava", "lava", "lava_dark"], 3).turn(y=yaw) for yaw in (0, 75, 150, 215, 290))
+                       [0.075, 0.06, 0.04, 0], ["lava_light", "lava", "lava", "lava_dark"], 3).turn(y=yaw) for yaw in (0, 75, 150, 215, 290))
     return mount + (flows + lathe([(0.25, 0.96), (0.19, 1.04)], "lava_light", 8)).material("Glow")
 
 

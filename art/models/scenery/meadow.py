@@ -6,12 +6,12 @@ from models.scenery.lib.kit import ROOT_DEPTH, banner, castle, crag, dome, house
 
 
 def tree(main, light):
-    return Group([trunk(1.4, 0.12, "wood_dark"), puff((0, 2, 0), 0.8, light, sides=9, rings=5),
-                  puff((0.55, 1.5, 0.15), 0.52, main, sides=7), puff((-0.5, 1.55, -0.2), 0.56, main, sides=7)])
+    return Group([trunk(1.4, 0.12, "wood_dark"), puff((0, 2, 0), 0.8, light, sides=8, rings=5),
+                  puff((0.55, 1.5, 0.15), 0.52, main, sides=6), puff((-0.5, 1.55, -0.2), 0.56, main, sides=6)])
 
 
 def poplar():
-    crown = lathe([(0, 0.45), (0.45, 0.75), (0.55, 1.35), (0.38, 2.2), (0, 3)], "leaf", 7, crease=100)
+    crown = lathe([(0, 0.45), (0.45, 0.75), (0.55, 1.35), (0.38, 2.2), (0, 3)], "leaf_light", 7, crease=100)
     return cone((0, ROOT_DEPTH, 0), (0, 1.6, 0), 0.13, "wood_dark", 4) + crown
 
 
@@ -52,7 +52,9 @@ def mountain(seed):
 
 save_kit(
     "meadow", oak=tree("leaf_light", "grass_light"), blossom=tree("pink", "pink_light"), poplar=poplar(),
-    bush=dome(0.4, 0.5, "leaf_light") + dome(0.28, 0.33, "grass_light", 6).move(0.36, 0, 0.1),
+    oak_far=cone((0, ROOT_DEPTH, 0), (0, 2.4, 0), 0.2, "wood_dark", 4) + puff((0, 1.7, 0), 0.9, "leaf_light", sides=7),
+    blossom_far=cone((0, ROOT_DEPTH, 0), (0, 2.4, 0), 0.2, "wood_dark", 4) + puff((0, 1.7, 0), 0.9, "pink_light", sides=7),
+    bush=dome(0.4, 0.5, "leaf_light", 6) + dome(0.28, 0.33, "grass_light", 5).move(0.36, 0, 0.1),
     daisy=flower("white", "yellow"), poppy=flower("red_light", "yellow"), buttercup=flower("yellow", "orange"),
     grass=tuft(0.2, "grass", "leaf_light"), boulder=rock((0, 0.12, 0), (0.42, 0.34, 0.36), "grey_light", 3),
     post=lathe([(0.065, ROOT_DEPTH), (0.065, 0.42), (0, 0.48)], ["wood", "wood_pale"], 5),

@@ -1,11 +1,12 @@
 """Clouds. They are white, and each setting tints them."""
-from lib.shell import Group
-from models.scenery.lib.kit import puff, save_kit
+from lib.shapes import lathe
+from lib.shell import SMOOTH, Group
+from models.scenery.lib.kit import save_kit
 
 
 def cloud(*puffs):
-    lumps = Group(puff((x, radius * 0.3, z), radius, "white", sides=8, rings=5) for x, z, radius in puffs)
-    return lumps.warp(lambda p: (p.x, p.y if p.y > 0 else p.y * 0.25, p.z))
+    profile = [(0, 0), (0.92, 0.06), (1, 0.45), (0.62, 0.98), (0, 1.17)]
+    return Group(lathe(profile, "white", 8, SMOOTH).scale(radius).move(x, 0, z) for x, z, radius in puffs)
 
 
 save_kit("sky", cloud=cloud((0, 0, 1), (1.15, 0.2, 0.68), (-1.1, -0.1, 0.6)),

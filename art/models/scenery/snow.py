@@ -41,7 +41,7 @@ def capped(shape):
 
 
 save_kit(
-    "snow", fir=fir("pine", 3), fir_tall=fir("pine_dark", 4), lantern=lantern(), arch=ice_arch(), igloo=igloo(),
+    "snow", fir=fir("pine_light", 3), fir_tall=fir("pine", 4), lantern=lantern(), arch=ice_arch(), igloo=igloo(),
     crystal=crystals(1, "ice", "ice_light", "cyan_light"), shard=lathe([(0.04, -0.05), (0.055, 0.15), (0, 0.24)], "ice", 4, FLAT).turn(z=15),
     drift=dome(0.5, 0.3, "snow_pale"), snowball=dome(0.11, 0.11, "snow_pale", 5),
     boulder=capped(rock((0, 0.15, 0), (0.5, 0.42, 0.42), "slate", 6)), banner=banner("navy", "red", "white"),
