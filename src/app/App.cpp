@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/LaunchFlags.h"
 #include "engine/platform/MainLoop.h"
@@ -53,6 +54,7 @@ App::App(const Options& options) : services(StartServices(options)), world(World
     world.Get<LaunchFlags>().dev = options.dev;
     FitScreen(world.GetScreen(), options.size);
     if (options.display != Display::None) view = std::make_unique<View>(world, options);
+    if (options.display == Display::Window) world.Get<AudioDevice>();
     if (!options.firstScene.empty()) world.LoadScene(options.firstScene);
 }
 

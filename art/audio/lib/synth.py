@@ -149,6 +149,7 @@ def encode(name, channels):
     OUTPUT.mkdir(parents=True, exist_ok=True)
     subprocess.run(["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", str(len(channels)), "-",
                     "-C", "5", "--comment", "", str(OUTPUT / f"{name}.ogg")], input=frames.tobytes(), check=True)
+    print(f"wrote audio/{name}.ogg: {len(frames) / RATE:.2f} s")
 
 
 def save_effect(name, signal):

@@ -1,5 +1,6 @@
 #include "engine/content/Registry.h"
 #include "engine/render/ParticleEffect.h"
+#include "game/sound/PlaySoundOnEnable.h"
 #include "support/DrawingWorld.h"
 
 namespace Testing {
@@ -17,6 +18,7 @@ class EffectTemplates : public DrawingWorld {
 protected:
     EffectTemplates() : DrawingWorld({135, 240}) {
         world.GetRegistry().AddAs<PoolProbe>("ParticleToPool");
+        world.GetRegistry().Add<Game::PlaySoundOnEnable>();
         Build("{position: [0, 0, -1.5], components: {Camera: }}");
         empty = Draw();
     }
