@@ -17,14 +17,13 @@ namespace {
 
 constexpr const char* kTitle = "Bladeway";
 
-std::shared_ptr<Services::LocalServices> StartServices(const App::Options& options) {
+void MakeDataFolder(const App::Options& options) {
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);
     if (error) {
         throw std::runtime_error("The data folder '" + options.dataFolder +
                                  "' cannot be made: " + error.message());
     }
-    return std::make_shared<Services::LocalServices>(options.dataFolder, options.services);
 }
 
 World::Options WorldOptions(const App::Options& options) {
@@ -48,34 +47,26 @@ struct App::View {
     CanvasRenderer canvases;
 };
 
-App::App(const Options& options) : services(StartServices(options)), world(WorldOptions(options)) {
+App::App(const Options& options) : world(WorldOptions(options)) {
     RegisterEverything(world.GetRegistry());
-    ProvideServices();
+    MakeDataFolder(options);
+    Services::ProvideLocalServices(world, options.dataFolder, options.services);
     world.Get<LaunchFlags>().dev = options.dev;
     FitScreen(world.GetScreen(), options.size);
     if (options.display != Display::None) view = std::make_unique<View>(world, options);
+<<<<<<< Updated upstream
     if (options.display == Display::Window) world.Get<AudioDevice>();
+=======
+    if (options.display == Display::Window) {
+        world.Get<AudioDevice>();
+        view->graphics.WarmUp("materials");
+    }
+>>>>>>> Stashed changes
     if (!options.firstScene.empty()) world.LoadScene(options.firstScene);
 }
 
 App::~App() {
     world.Quit();
-}
-
-void App::ProvideServices() {
-    world.Provide<Services::SaveStore>({services, &services->saveStore});
-    world.Provide<Services::Analytics>({services, &services->analytics});
-    world.Provide<Services::RemoteConfig>({services, &services->remoteConfig});
-    world.Provide<Services::HouseAds>({services, &services->houseAds});
-    world.Provide<Services::MediationSdk>({services, &services->mediation});
-    world.Provide<Services::MobileAdsSdk>({services, &services->mobileAds});
-    world.Provide<Services::StoreReview>({services, &services->review});
-    world.Provide<Services::Links>({services, &services->links});
-}
-
-void App::Step(float realSeconds) {
-    services->Advance(world.GetClock().RealNow());
-    world.Step(realSeconds);
 }
 
 void App::Run() {

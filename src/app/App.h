@@ -43,22 +43,20 @@ public:
     ~App();
 
     // Runs one frame. Throws `Engine::ContentError` when a scene cannot be loaded.
-    void Step(float realSeconds);
+    void Step(float realSeconds) { world.Step(realSeconds); }
     // Plays in real time until the player quits. Needs a display.
     void Run();
 
     Engine::World& GetWorld() { return world; }
-    Services::LocalServices& GetServices() { return *services; }
+    Services::LocalServices& GetServices() { return world.Require<Services::LocalServices>(); }
     // Throws without a display.
     Engine::Graphics& GetGraphics();
 
 private:
     struct View;
 
-    void ProvideServices();
     View& RequireView();
 
-    std::shared_ptr<Services::LocalServices> services;
     Engine::World world;
     std::unique_ptr<View> view;
 };

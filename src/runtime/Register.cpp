@@ -10,6 +10,7 @@
 #include "runtime/tracking/AnalyticsManager.h"
 #include "runtime/tracking/TrackingAd.h"
 #include "runtime/tracking/TrackingManager.h"
+#include "runtime/ui/Register.h"
 
 namespace Zamtor::Runtime {
 
@@ -21,6 +22,7 @@ void RegisterRuntime(Engine::Registry& registry) {
     registry.AddAs<AdResultGameEvent>("AdResultGameEvent");
     registry.AddAs<AdResultGameEventListener>("AdResultGameEventListener");
     registry.AddAs<AdResultVariable>("AdResultVariable");
+    RegisterUiKit(registry);
 }
 
 }  // namespace Zamtor::Runtime

@@ -1,4 +1,4 @@
-// Makes the runtime library's managers, trackers and advertisement formats available to content.
+// Makes the runtime library's managers, trackers, advertisement formats and widgets available to content.
 #pragma once
 
 namespace Engine {

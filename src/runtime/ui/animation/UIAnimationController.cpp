@@ -14,7 +14,8 @@ void UIAnimationController::Describe(Schema<UIAnimationController>& schema) {
 }
 
 void UIAnimationController::RegisterAnimation(UIAnimation& animation) {
-    if (std::ranges::find(animations, &animation) == animations.end()) animations.push_back(&animation);
+    if (std::ranges::find(animations, &animation, &Ref<UIAnimation>::Get) == animations.end())
+        animations.push_back(&animation);
 }
 
 void UIAnimationController::UnregisterAnimation(UIAnimation& animation) {
@@ -26,14 +27,14 @@ Routine UIAnimationController::StateCoroutine(UIAnimationStateType state) {
     seq = Tweens::MakeSequence(*this);
     if (realTime) seq.SetRealTime();
     for (UIAnimation* animation : animations) {
-        if (animation->stateType == state) seq.Insert(0, animation->GetTween());
+        if (animation && animation->stateType == state) seq.Insert(0, animation->GetTween());
     }
     co_await seq;
 }
 
 void UIAnimationController::StateImmediately(UIAnimationStateType state) {
     for (UIAnimation* animation : animations) {
-        if (animation->stateType == state) animation->PlayImmediately();
+        if (animation && animation->stateType == state) animation->PlayImmediately();
     }
 }
 

@@ -30,7 +30,7 @@ protected:
     void StateImmediately(UIAnimationStateType state);
 
 private:
-    std::vector<UIAnimation*> animations;
+    std::vector<Engine::Ref<UIAnimation>> animations;
     Engine::Sequence seq;
 };
 
