@@ -54,14 +54,10 @@ App::App(const Options& options) : world(WorldOptions(options)) {
     world.Get<LaunchFlags>().dev = options.dev;
     FitScreen(world.GetScreen(), options.size);
     if (options.display != Display::None) view = std::make_unique<View>(world, options);
-<<<<<<< Updated upstream
-    if (options.display == Display::Window) world.Get<AudioDevice>();
-=======
     if (options.display == Display::Window) {
         world.Get<AudioDevice>();
         view->graphics.WarmUp("materials");
     }
->>>>>>> Stashed changes
     if (!options.firstScene.empty()) world.LoadScene(options.firstScene);
 }
 
