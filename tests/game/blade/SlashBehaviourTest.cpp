@@ -3,8 +3,10 @@
 #include "BareStage.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Renderer.h"
 #include "game/character/Health.h"
 #include "game/flow/EventCenter.h"
+#include "outline/Register.h"
 
 namespace Game {
 namespace {
@@ -113,6 +115,34 @@ TEST_F(TimedSlash, ChestRingsOffAllButItsOwnDirection) {
     Touch(chest);
     EXPECT_EQ(Pieces().size(), 2u);
     EXPECT_THAT(ear.heard, ElementsAre(EventName::MetalBlock, EventName::SlashImpact));
+}
+
+TEST_F(TimedSlash, OutlinedEnemySlowsTimeAndLeavesLimpPiecesWithBareFaces) {
+    KelvoOutline::RegisterOutline(world.GetRegistry());
+    Node& enemy = Build(R"(
+base: models/enemies/plushor
+with: [prefabs/enemies/parts/enemy, prefabs/enemies/parts/biped_ragdoll]
+position: [0, 0, 4]
+components:
+  Enemy: {type: Plushor}
+  Animator: {model: models/enemies/plushor}
+  SkinnedMeshOutline: {skinnedMeshRenderer: ./Rig/Body}
+children: {Rig/Body: {components: {MeshTarget: {OverrideFaceMaterial: materials/CutFace}}}}
+)");
+    Step();
+    MeshTarget& target = *enemy.GetInChildren<MeshTarget>();
+    const auto face = target.OverrideFaceMaterial;
+    ASSERT_EQ(target.Renderer()->materials.size(), 3u);
+
+    slasher.Slash(90, target);
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    ASSERT_EQ(Pieces().size(), 2u);
+    for (const MeshTarget* piece : Pieces()) {
+        EXPECT_TRUE(piece->IsSkinned());
+        EXPECT_FALSE(piece->GameobjectRoot->Get<Health>());
+        EXPECT_THAT(piece->Renderer()->materials, ElementsAre(testing::_, face));
+    }
 }
 
 }  // namespace
