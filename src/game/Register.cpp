@@ -35,6 +35,9 @@
 #include "game/character/Rope.h"
 #include "game/character/SplinePathMove.h"
 #include "game/character/ThrowBehaviour.h"
+#include "game/dev/DevOnly.h"
+#include "game/dev/ToggleBackGroundBtnFunction.h"
+#include "game/dev/removeBackGroundHandler.h"
 #include "game/effects/CameraDepth.h"
 #include "game/effects/FogGlobalModifier.h"
 #include "game/effects/ObjectPool.h"
@@ -55,6 +58,7 @@
 #include "game/enemy/RunAway.h"
 #include "game/enemy/SlowAttack.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LoadingScene.h"
 #include "game/flow/ShopBlade.h"
 #include "game/level/ActionController.h"
 #include "game/level/CheckPoint.h"
@@ -78,16 +82,31 @@
 #include "game/sound/MainSoundPlay.h"
 #include "game/sound/PlaySoundOnEnable.h"
 #include "game/sound/SoundManager.h"
+#include "game/tracking/AnalyticsLogClick.h"
+#include "game/tracking/TrackingDesign.h"
+#include "game/tracking/TrackingProgression.h"
+#include "game/tracking/TrackingResource.h"
+#include "game/tracking/TrackingRevenue.h"
+#include "game/ui/AdsSpinner.h"
 #include "game/ui/BossAlert.h"
 #include "game/ui/ChatTextEffect.h"
 #include "game/ui/DetectInput.h"
+#include "game/ui/EndLayer.h"
 #include "game/ui/GameLayer.h"
 #include "game/ui/HitTargetFX.h"
 #include "game/ui/LevelProgress.h"
 #include "game/ui/MapProgress.h"
+#include "game/ui/NewSkinLayer.h"
+#include "game/ui/NotifyLayer.h"
+#include "game/ui/PowerUpLayer.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/RateLayer.h"
+#include "game/ui/SettingLayer.h"
+#include "game/ui/ShopElement.h"
+#include "game/ui/ShopLayer.h"
 #include "game/ui/SmoothPath.h"
 #include "game/ui/TutorialOverlay.h"
+#include "game/ui/UnlockBladeProgress.h"
 #include "services/gesture/TemplateRecognizer.h"
 
 namespace Game {
@@ -112,6 +131,10 @@ void RegisterGame(Registry& registry) {
     registry.Add<Bomb, Chest, Door, Explosion, SwordGift, TapTutorial, TutorialTrigger>();
     registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitTargetFX, LevelProgress, MapProgress,
                  ProgressBar, TutorialOverlay>();
+    registry.Add<LoadingScene, EndLayer, NewSkinLayer, NotifyLayer, PowerUpLayer, RateLayer, SettingLayer,
+                 ShopLayer, ShopElement, Ui::AdsSpinner, UnlockBladeProgress>();
+    registry.Add<AnalyticsLogClick, TrackingDesign, TrackingProgression, TrackingResource, TrackingRevenue>();
+    registry.Add<DevOnly, ToggleBackGroundBtnFunction, removeBackGroundHandler>();
 }
 
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "game/flow/ShopBlade.h"
 #include "game/flow/UserData.h"
 #include "game/level/ActionController.h"
+#include "game/ui/GameLayer.h"
 
 namespace Game {
 
@@ -55,8 +56,12 @@ void Character::OnDestroy() {
 }
 
 void Character::OnUpdate() {
-    if (GameManager::Inst->state != GameState::Playing) return;
     const Input& input = Input::Current();
+    // The settings hide the in-level display. A touch that opens, uses or closes them is not meant for the
+    // level.
+    if (input.WasPointerPressed()) isTouchOnLevel = true;
+    if (!GameManager::Inst->gameLayer->GetNode().IsActive()) isTouchOnLevel = false;
+    if (GameManager::Inst->state != GameState::Playing || !isTouchOnLevel) return;
     if (input.WasPointerPressed() || !input.WasPointerReleased()) return;
     if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(input.PointerPosition()))) {
         EventCenter::TriggerEvent(EventName::HitClick, {Payload::kHitInfo, *hit});

@@ -67,6 +67,7 @@ private:
     void OnFootStep() {}
 
     float fullHealth = 0;
+    bool isTouchOnLevel = false;
 };
 
 }  // namespace Game

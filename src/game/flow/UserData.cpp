@@ -5,7 +5,10 @@
 #include "engine/scene/World.h"
 #include "game/effects/Slave.h"
 #include "game/flow/EventCenter.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/ShopBlade.h"
+#include "game/ui/ShopElement.h"
+#include "game/ui/ShopLayer.h"
 #include "services/save/SaveStore.h"
 
 #include <algorithm>
@@ -87,8 +90,8 @@ BladeDataSave& UserData::GetBladeSaveData(int id) {
 }
 
 std::shared_ptr<ShopBlade> UserData::GetBladeConfig(int id) const {
-    for (const auto& blade : ConfiguredBlades()) {
-        if (blade->id == id) return blade;
+    for (const Ref<ShopElement>& tile : GameManager::Inst->shopLayer->listBlade) {
+        if (tile->data->id == id) return tile->data;
     }
     return std::make_shared<ShopBlade>();
 }

@@ -28,7 +28,7 @@ public:
 
     // A blade that the record does not know yet gets an entry.
     BladeDataSave& GetBladeSaveData(int id);
-    // A blank configuration for an unknown id.
+    // From the shop's tiles. A blank configuration for an id that none carries.
     std::shared_ptr<ShopBlade> GetBladeConfig(int id) const;
     void UpdateCoin(int coinUpdate, const std::string& reason);
     // Draws another blade to work towards, once the present one is owned or was on offer.

@@ -1,14 +1,23 @@
 #include "game/ui/GameLayer.h"
 
 #include "engine/content/Schema.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "game/blade/SwordController.h"
+#include "game/character/Character.h"
+#include "game/dev/DevInput.h"
 #include "game/flow/EventCenter.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UserData.h"
+#include "game/level/LevelManager.h"
+#include "game/level/Map.h"
+#include "game/level/PlayZone.h"
 #include "game/ui/HitTargetFX.h"
 #include "game/ui/LevelProgress.h"
+#include "game/ui/SettingLayer.h"
+#include "game/ui/ShopLayer.h"
 #include "game/ui/TutorialOverlay.h"
 
 namespace Game {
@@ -30,6 +39,15 @@ void GameLayer::Describe(Schema<GameLayer>& schema) {
         .Required("tutorial", &GameLayer::tutorial)
         .Required("tutorialTap", &GameLayer::tutorialTap)
         .Required("tutorialOverlay", &GameLayer::tutorialOverlay)
+        .Field("ui", &GameLayer::ui)
+        .Field("input", &GameLayer::input)
+        .Field("inputColor", &GameLayer::inputColor)
+        .Handler("OnChooseLevel", &GameLayer::OnChooseLevel)
+        .Handler("OnSetColor", &GameLayer::OnSetColor)
+        .Handler("OnClickOffBG", &GameLayer::OnClickOffBG)
+        .Handler("OnClickHiddenButton", &GameLayer::OnClickHiddenButton)
+        .Handler("OnClickSetting", &GameLayer::OnClickSetting)
+        .Handler("OnClickSkin", &GameLayer::OnClickSkin)
         .Handler("OnClickPlay", &GameLayer::OnClickPlay)
         .Handler("OnClickNoAds", &GameLayer::OnClickNoAds);
 }
@@ -45,8 +63,7 @@ void GameLayer::OnDestroy() {
 void GameLayer::Show() {
     GetNode().SetActive(true);
     UpdateUI();
-    EventCenter::TriggerEvent(EventName::ScreenShow,
-                              {Constant::AnalyticsParam, DesignParams{"game", "", "auto_show"}});
+    ReportShown("game", "auto_show");
 }
 
 void GameLayer::UpdateUI() {
@@ -84,6 +101,33 @@ void GameLayer::StartPlay() {
 
 void GameLayer::OnClickPlay() {
     GameManager::Inst->StartPlay();
+}
+
+void GameLayer::OnClickSetting() {
+    Hide();
+    GameManager::Inst->settingLayer->Show();
+}
+
+void GameLayer::OnClickSkin() {
+    GameManager::Inst->shopLayer->Show();
+}
+
+void GameLayer::OnChooseLevel() {
+    const std::optional<int> level = DevInput::ReadLevel(input->GetText());
+    if (!level) return;
+    UserData::Instance().level = *level;
+    GameManager::Inst->CloseScreens();
+    GameManager::Inst->LoadLevel();
+}
+
+void GameLayer::OnSetColor() {
+    if (const auto color = DevInput::ReadColor(inputColor->GetText()))
+        Player().camera->SetBackgroundColor(*color);
+}
+
+void GameLayer::OnClickOffBG() {
+    Node& background = LevelManager::Inst->currentMap->GetNode().Child(0).Child(0);
+    background.SetActive(!background.IsActive());
 }
 
 }  // namespace Game

@@ -2,7 +2,11 @@
 // blade panel.
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/Layer.h"
+
+namespace Engine {
+class TextField;
+}
 
 namespace Game {
 
@@ -11,7 +15,7 @@ class LevelProgress;
 class SwordController;
 class TutorialOverlay;
 
-class GameLayer : public Component {
+class GameLayer : public Layer {
 public:
     static void Describe(Schema<GameLayer>& schema);
 
@@ -25,10 +29,18 @@ public:
     void StartPlay();
 
     void OnClickPlay();
+    void OnClickSetting();
+    void OnClickSkin();
     void OnClickNoAds() {}
     // Called around jumps, dashes and swings. The blade stays usable throughout.
     void DisableInputAction() {}
     void EnableInputAction() {}
+
+    // For the developer panel. The first two read `input` and `inputColor`.
+    void OnChooseLevel();
+    void OnSetColor();
+    void OnClickOffBG();
+    void OnClickHiddenButton() { ui->SetActive(!ui->IsActive()); }
 
     Ref<SwordController> swordController;
     // What shows until play starts.
@@ -42,6 +54,10 @@ public:
     Ref<Node> tutorial;
     Ref<Node> tutorialTap;
     Ref<TutorialOverlay> tutorialOverlay;
+    // What the developer panel hides, and its fields.
+    Ref<Node> ui;
+    Ref<TextField> input;
+    Ref<TextField> inputColor;
 
 private:
     void OnCreate() override;

@@ -1,0 +1,86 @@
+#include "game/ui/SettingLayer.h"
+
+#include "engine/content/Schema.h"
+#include "engine/scene/World.h"
+#include "game/effects/Slave.h"
+#include "game/flow/EventCenter.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UserData.h"
+#include "game/ui/GameLayer.h"
+#include "services/links/Links.h"
+
+namespace Game {
+
+void SettingLayer::Describe(Schema<SettingLayer>& schema) {
+    schema.Required("showGroup", &SettingLayer::showGroup)
+        .Required("btnMusic", &SettingLayer::btnMusic)
+        .Required("btnSound", &SettingLayer::btnSound)
+        .Required("btnVibration", &SettingLayer::btnVibration)
+        .Required("privacyUrl", &SettingLayer::privacyUrl)
+        .Handler("OnClickMusic", &SettingLayer::OnClickMusic)
+        .Handler("OnClickSound", &SettingLayer::OnClickSound)
+        .Handler("OnClickVibration", &SettingLayer::OnClickVibration)
+        .Handler("OnClickPrivacy", &SettingLayer::OnClickPrivacy)
+        .Handler("OnClickExit", &SettingLayer::OnClickExit);
+}
+
+void SettingLayer::Show() {
+    GetNode().SetActive(true);
+    Slave::ShowPopupAnim(showGroup, [this] { holdsTime = GetNode().IsActive(); });
+    UpdateUI();
+    ReportShown("setting", "click_setting");
+}
+
+void SettingLayer::OnLateUpdate() {
+    // Every frame, because a slow motion that is easing in would set the game going again behind the popup.
+    if (holdsTime) Time::SetScale(0);
+}
+
+void SettingLayer::Hide() {
+    holdsTime = false;
+    GetNode().SetActive(false);
+    Time::SetScale(1);
+}
+
+void SettingLayer::UpdateUI() {
+    const UserData& user = UserData::Instance();
+    OnSetState(*btnMusic, user.musicOn);
+    OnSetState(*btnSound, user.soundOn);
+    OnSetState(*btnVibration, user.vibrationOn);
+}
+
+void SettingLayer::OnSetState(const Node& btn, bool isOn) {
+    btn.Child(0).SetActive(!isOn);
+    btn.Child(1).SetActive(isOn);
+}
+
+void SettingLayer::OnClickMusic() {
+    Toggle(UserData::Instance().musicOn);
+    EventCenter::TriggerEvent(EventName::UpdateMusic);
+}
+
+void SettingLayer::OnClickSound() {
+    Toggle(UserData::Instance().soundOn);
+}
+
+void SettingLayer::OnClickVibration() {
+    Toggle(UserData::Instance().vibrationOn);
+}
+
+void SettingLayer::Toggle(bool& setting) {
+    setting = !setting;
+    UserData::Instance().SaveData();
+    UpdateUI();
+}
+
+void SettingLayer::OnClickPrivacy() {
+    World::Current().Require<Services::Links>().Open(privacyUrl);
+}
+
+void SettingLayer::OnClickExit() {
+    Hide();
+    // The level may have ended while the popup came in, and its display with it.
+    if (GameManager::Inst->state != GameState::Ending) GameManager::Inst->gameLayer->Show();
+}
+
+}  // namespace Game
