@@ -31,7 +31,8 @@ def shell():
 def yarn():
     def winding(color, radius):
         strands = ((y, (radius ** 2 - y * y) ** 0.5) for y in (-0.03, -0.01, 0.01, 0.03))
-        return Group(lathe([(r - 0.008, y - 0.011), (r, y), (r - 0.008, y + 0.011)], color, 10, 100) for y, r in strands)
+        return Group(lathe([(r - 0.008, y - 0.011), (r, y), (r - 0.008, y + 0.011)], color, 10, 100)
+                     for y, r in strands)
 
     tail = tube(curve([(0.04, -0.06, 0), (0.11, -0.1, 0), (0.07, -0.13, 0)], 3), 0.008, "cyan", 4)
     return Group([ball((0, 0, 0), 0.072, "navy", 8, 6), winding("cyan", 0.088).turn(z=35),

@@ -9,7 +9,8 @@ from models.scenery.lib.kit import ROOT_DEPTH, arc, castle, dome, in_segments, p
 def lollipop(color):
     sides = 12
     profile = ((0, -0.13), (0.25, -0.125), (0.46, -0.1), (0.62, 0), (0.46, 0.1), (0.25, 0.125), (0, 0.13))
-    rings = [[(sin(a) * radius, cos(a) * radius, z) for a in (2 * pi * i / sides + radius * 2.4 for i in range(sides if radius else 1))]
+    rings = [[(sin(a) * radius, cos(a) * radius, z)
+              for a in (2 * pi * i / sides + radius * 2.4 for i in range(sides if radius else 1))]
              for radius, z in profile]
     sweet = loft(rings, "white", 100)
     sweet.colors = [color if face % 4 < 2 else "white" for face in range(len(sweet.faces))]
@@ -17,22 +18,26 @@ def lollipop(color):
 
 
 def toadstool(color):
-    cap = lathe([(0, 1.55), (0.9, 1.45), (1, 1.62), (0.8, 2), (0.42, 2.26), (0, 2.33)], ["cream", color, color, color, color], 9, 100)
+    cap = lathe([(0, 1.55), (0.9, 1.45), (1, 1.62), (0.8, 2), (0.42, 2.26), (0, 2.33)],
+                ["cream", color, color, color, color], 9, 100)
     spot = loft([[(x, y, 0) for x, y in oval(0, 0, 0.17, 0.17, 6)], [(0, 0, 0.04)]], "white", 60)
-    places = [(sin(i * 2.4) * reach, cos(i * 2.4) * reach) for i, reach in enumerate((0.86, 0.55, 0.84, 0.85, 0.6, 0.86))]
+    places = [(sin(i * 2.4) * reach, cos(i * 2.4) * reach)
+              for i, reach in enumerate((0.86, 0.55, 0.84, 0.85, 0.6, 0.86))]
     spots = Group(spot.aim(point + outward * 0.02, outward) for point, outward in (cap.top(*place) for place in places))
     return Group([lathe([(0.3, ROOT_DEPTH), (0.3, 0.35), (0.18, 1.6)], "cream_light", 6, 80), cap, spots])
 
 
 def cane():
-    path = [(0, ROOT_DEPTH + i * 0.27, 0) for i in range(7)] + [(x + 0.28, y + 1.68, 0) for x, y, _ in arc(0.28, 5)] + [(0.56, 1.5, 0)]
+    path = [(0, ROOT_DEPTH + i * 0.27, 0) for i in range(7)] + [(x + 0.28, y + 1.68, 0)
+                                                                for x, y, _ in arc(0.28, 5)] + [(0.56, 1.5, 0)]
     return tube(path, 0.085, ["white", "berry"], 5, 80)
 
 
 def doughnut():
     ring = torus((0, 0, 0), 2.75, 0.68, "wood_light", 16, 8).paint("pink", lambda c, n: abs(n.y) > 0.5)
     colors = ("white", "yellow_light", "cyan_light", "mint")
-    sprinkles = Group(box((0, 0, 0), (0.08, 1.4, 0.26), colors[i % 4]).turn(y=i * 67).move(0, 0, 2.75 + 0.13 * (i % 3 - 1)).turn(y=i * 17 + 70)
+    sprinkles = Group(box((0, 0, 0), (0.08, 1.4, 0.26),
+                          colors[i % 4]).turn(y=i * 67).move(0, 0, 2.75 + 0.13 * (i % 3 - 1)).turn(y=i * 17 + 70)
                       for i in range(14))
     return (ring + sprinkles).turn(x=90).move(0, 1.1, 0)
 
@@ -53,7 +58,8 @@ def cake():
 
 
 def pudding(color, sauce):
-    return lathe([(1, -0.05), (0.72, 0.55), (0.56, 0.85), (0.32, 1.06), (0, 1.14)], [color, color, sauce, sauce], 10, 100).warp(
+    return lathe([(1, -0.05), (0.72, 0.55), (0.56, 0.85), (0.32, 1.06), (0, 1.14)], [color, color, sauce, sauce], 10,
+                 100).warp(
         lambda p: (p.x, p.y + (0.08 * sin(p.x * 9 + p.z * 7) if 0.7 < p.y < 0.9 else 0), p.z))
 
 
@@ -70,7 +76,8 @@ def ice_cream():
 save_kit(
     "candy", lollipop=lollipop("berry_light"), lollipop_blue=lollipop("cyan"), lollipop_gold=lollipop("orange_light"),
     toadstool=toadstool("berry_light"), toadstool_lilac=toadstool("purple_light"), cane=cane(), doughnut=doughnut(),
-    cupcake=cupcake(), cake=cake(), ice_cream=ice_cream(), rainbow=rainbow(), castle=castle("pink_pale", "purple_light"),
+    cupcake=cupcake(), cake=cake(), ice_cream=ice_cream(), rainbow=rainbow(),
+    castle=castle("pink_pale", "purple_light", "berry"),
     gumdrop=dome(0.3, 0.45, "white"), pudding=pudding("lilac", "white"), pudding_mint=pudding("mint", "pink_pale"),
     sprinkle=box((0, 0.015, 0), (0.05, 0.05, 0.17), "white"),
     button=lathe([(0.03, -0.03), (0.025, 0.1), (0.09, 0.1), (0, 0.19)], ["cream_light", "cream", "berry_light"], 5, 80),

@@ -8,7 +8,8 @@ from models.scenery.lib.kit import ROOT_DEPTH, arc, banner, castle, crag, crysta
 def fir(needles, tiers):
     def tier(i):
         radius, y = 0.85 - i * 0.62 / tiers, 0.45 + i * 0.62
-        return lathe([(radius, y), (radius * 0.66, y + 0.36), (0, y + 1.08)], [needles, "snow_pale"], 7, 60).turn(y=25 * i)
+        return lathe([(radius, y), (radius * 0.66, y + 0.36), (0, y + 1.08)], [needles, "snow_pale"], 7,
+                     60).turn(y=25 * i)
 
     return cone((0, ROOT_DEPTH, 0), (0, 1.6, 0), 0.16, "brown", 4) + Group(map(tier, range(tiers)))
 
@@ -33,7 +34,8 @@ def igloo():
 
 
 def peak(seed):
-    return crag([(1, -0.05), (0.7, 0.3), (0.45, 0.7), (0.22, 1.05), (0, 1.45)], ["slate", "slate_light", "snow", "snow_pale"], seed, 8, 0.24)
+    return crag([(1, -0.05), (0.7, 0.3), (0.45, 0.7), (0.22, 1.05), (0, 1.45)],
+                ["slate", "slate_light", "snow", "snow_pale"], seed, 8, 0.24)
 
 
 def capped(shape):
@@ -42,11 +44,14 @@ def capped(shape):
 
 save_kit(
     "snow", fir=fir("pine_light", 3), fir_tall=fir("pine", 4), lantern=lantern(), arch=ice_arch(), igloo=igloo(),
-    crystal=crystals(1, "ice", "ice_light", "cyan_light"), shard=lathe([(0.04, -0.05), (0.055, 0.15), (0, 0.24)], "ice", 4, FLAT).turn(z=15),
+    crystal=crystals(1, "ice", "ice_light", "cyan_light"),
+    shard=lathe([(0.04, -0.05), (0.055, 0.15), (0, 0.24)], "ice", 4, FLAT).turn(z=15),
     drift=dome(0.5, 0.3, "snow_pale"), snowball=dome(0.11, 0.11, "snow_pale", 5),
     boulder=capped(rock((0, 0.15, 0), (0.5, 0.42, 0.42), "slate", 6)), banner=banner("navy", "red", "white"),
-    post=box((0, 0.1, 0), (0.11, 0.6, 0.11), "wood_dark") + lathe([(0.11, 0.39), (0.08, 0.47), (0, 0.5)], "snow_pale", 5, 90),
-    cabin=house("red_dark", "snow_pale", "wood_light", "gold_light", "Glow"), palace=castle("ice_light", "purple_light"),
+    post=box((0, 0.1, 0), (0.11, 0.6, 0.11), "wood_dark")
+    + lathe([(0.11, 0.39), (0.08, 0.47), (0, 0.5)], "snow_pale", 5, 90),
+    cabin=house("red_dark", "snow_pale", "wood_light", "gold_light", "Glow"),
+    palace=castle("ice_light", "purple_light", "gold_light", "Glow"),
     iceberg=capped(crag([(1, -0.1), (0.85, 0.7), (0.4, 1.1), (0, 1.7)], ["ice", "ice_light", "ice_pale"], 3, 6, 0.3)),
     floe=capped(crag([(1, -0.1), (0.95, 0.15)], "ice_light", 8, 6, 0.3)),
     peak=peak(1) + peak(5).scale(0.7).move(0.75, 0, 0.25))

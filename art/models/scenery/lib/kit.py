@@ -27,12 +27,14 @@ def dome(radius, height, color, sides=7):
 
 
 def trunk(height, radius, color, lean=0.0):
-    return tube([(0, ROOT_DEPTH, 0), (0, height * 0.25, 0), (lean, height, 0)], [radius * 1.6, radius, radius * 0.8], color, 5, 80)
+    return tube([(0, ROOT_DEPTH, 0), (0, height * 0.25, 0), (lean, height, 0)], [radius * 1.6, radius, radius * 0.8],
+                color, 5, 80)
 
 
 def tuft(height, *colors):
     leans = ((0, 0.1, 1), (0.5, -0.1, 0.75), (-0.5, 0, 0.8))
-    return Group(cone((x * height * 0.3, -0.02, 0), (x * height, y * height, z * height), height * 0.17, colors[i % len(colors)], 3)
+    return Group(cone((x * height * 0.3, -0.02, 0), (x * height, y * height, z * height), height * 0.17,
+                      colors[i % len(colors)], 3)
                  .shade(180) for i, (x, z, y) in enumerate(leans))
 
 
@@ -81,20 +83,35 @@ def house(wall, roof, door, window, window_material="Toon"):
 
 def tower(radius, height, wall, roof, sides=7):
     """A round tower with an overhanging upper storey and a pointed roof."""
-    profile = [(radius * 1.1, ROOT_DEPTH), (radius, height * 0.78), (radius * 1.25, height * 0.84), (radius * 1.25, height),
+    profile = [(radius * 1.1, ROOT_DEPTH), (radius, height * 0.78), (radius * 1.25, height * 0.84),
+               (radius * 1.25, height),
                (radius * 1.55, height), (0, height + radius * 3.2)]
-    return lathe(profile, [wall, wall, wall, roof, roof], sides, crease=55)
+    return lathe(profile, [wall, wall, wall, roof, roof], sides, FLAT)
 
 
-def castle(wall, roof):
-    towers = ((0, 0, 0.8, 6), (-1.9, 0.8, 0.55, 3.2), (1.9, 0.8, 0.55, 3.6), (1.1, -1.2, 0.5, 4.8), (-1.3, -1, 0.5, 4.2))
-    return box((0, 1, 0), (3.8, 2.4, 2.2), wall) + Group(
-        tower(radius, height, wall, roof, 6).move(x, 0, z) for x, z, radius, height in towers)
+def castle(wall, roof, window, window_material="Toon"):
+    def opening(width, height, color):
+        outline = [(-width, 0), (width, 0), (width, height - width), (0, height), (-width, height - width)]
+        return extrude(outline, 0.1, color)
+
+    def turret(radius, height):
+        pane = opening(radius * 0.24, radius * 0.8, window).material(window_material).move(0, height * 0.58,
+                                                                                           radius * 0.88)
+        flag = extrude([(0, -0.1), (0.6, 0.12), (0, 0.32)], 0.04, "gold_light").move(0, height + radius * 3.2, 0)
+        return tower(radius, height, wall, roof, 6).turn(y=30) + pane + flag
+
+    towers = ((0, 0, 0.8, 6), (-1.9, 0.8, 0.55, 3.2), (1.9, 0.8, 0.55, 3.6), (1.1, -1.2, 0.5, 4.8),
+              (-1.3, -1, 0.5, 4.2))
+    battlements = Group(box((x, 2.3, 1), (0.38, 0.34, 0.3), roof) for x in (-1, -0.33, 0.33, 1))
+    return Group([box((0, 1, 0), (3.8, 2.4, 2.2), wall), battlements,
+                  opening(0.5, 1.5, window).material(window_material).move(0, 0, 1.1),
+                  *(turret(radius, height).move(x, 0, z) for x, z, radius, height in towers)])
 
 
 def banner(pole, cloth, trim):
     """A pole with a swallow-tailed banner on its +X side."""
     flag = extrude([(0.05, 1.95), (0.5, 1.95), (0.5, 1.05), (0.275, 1.22), (0.05, 1.05)], 0.02, cloth)
     emblem = box((0, 0, 0), (0.17, 0.17, 0.035), trim).turn(z=45).move(0.275, 1.6, 0)
-    return Group([lathe([(0.05, ROOT_DEPTH), (0.03, 2.08), (0.07, 2.15), (0, 2.32)], [pole, trim, trim], 4), flag, emblem,
+    return Group([lathe([(0.05, ROOT_DEPTH), (0.03, 2.08), (0.07, 2.15), (0, 2.32)], [pole, trim, trim], 4), flag,
+                  emblem,
                   box((0.25, 1.97, 0), (0.62, 0.045, 0.045), pole)])

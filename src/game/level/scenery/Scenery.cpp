@@ -25,6 +25,8 @@ namespace {
 
 // The mist round the foot of the horizon hides the end of the sea.
 constexpr float kHorizonMistHeight = 20;
+// Trees shade much of the track, and it is to stay bright under them.
+constexpr float kShadowStrength = 0.75f;
 constexpr int kSectionsPerSlab = 3;
 constexpr float kSlabThickness = 0.5f;
 
@@ -178,6 +180,7 @@ void Scenery::AddAtmosphere(const Course& course) const {
         environment.sunColor = setting->light.sun;
         environment.ambientAbove = setting->light.above;
         environment.ambientBelow = setting->light.below;
+        environment.shadowStrength = kShadowStrength;
     });
     GetNode().Add<FogGlobalModifier>([&](FogGlobalModifier& fog) {
         fog.fogColor = setting->fog.color;

@@ -62,6 +62,8 @@ void TrackBuilder::AddStretch(const Stretch& stretch) {
         first = last;
     }
     for (int side : {0, 1}) AddFence(stretch, side);
+    if (!stretch.startsAtGap) AddBarrier(sections.front());
+    if (!stretch.endsAtGap) AddBarrier(sections.back());
 }
 
 void TrackBuilder::AddPad(const Disc& pad) {
@@ -74,7 +76,7 @@ void TrackBuilder::AddPad(const Disc& pad) {
     };
     const float inside = std::max(pad.radius - kStripeLength, pad.radius / 2);
     const float hub = inside / rings;
-    std::vector<Corner> hubFace;
+    Batch& batch = batches.At(Tier::Detail, centre);
     for (int wedge = 0; wedge < kWedges; ++wedge) {
         for (int ring = 1; ring <= rings; ++ring) {
             const bool rim = ring == rings;
@@ -86,9 +88,10 @@ void TrackBuilder::AddPad(const Disc& pad) {
                 {point(wedge, inner), point(wedge, outer), point(wedge + 1, outer), point(wedge + 1, inner)},
                 color, style.paving);
         }
-        hubFace.push_back({point(wedge, hub), style.stripes.front()});
+        const Color& ray = style.stripes[(wedge + 1) % style.stripes.size()];
+        const Vec3 sunk = kUp * kJointDepth;
+        batch.AddFace({{centre, ray}, {point(wedge, hub) - sunk, ray}, {point(wedge + 1, hub) - sunk, ray}});
     }
-    batches.At(Tier::Detail, centre).AddFace(hubFace);
 
     std::vector<Corner> bed;
     for (int wedge = 0; wedge < kWedges; ++wedge)
@@ -226,6 +229,14 @@ void TrackBuilder::AddFence(const Stretch& stretch, int side) {
         }
         joined = true;
     }
+}
+
+void TrackBuilder::AddBarrier(const Section& end) {
+    for (float share : {-1.0f, 0.0f, 1.0f}) {
+        batches.At(Tier::Dressing, end.centre)
+            .AddModel(*style.post, end.Point(share * end.halfWidth), LookRotation(end.Forward()), 1);
+    }
+    for (float height : kRailHeights) AddRail(end.Beside(0, 0, height), end.Beside(1, 0, height));
 }
 
 void TrackBuilder::AddRail(const Vec3& from, const Vec3& to) {

@@ -24,6 +24,7 @@ private:
     void AddBed(const Stretch& stretch, int index);
     void AddKerbs(const Stretch& stretch, int index);
     void AddFence(const Stretch& stretch, int side);
+    void AddBarrier(const Section& end);
     void AddRail(const Vec3& from, const Vec3& to);
     void AddPiers(std::span<const Section> bridge);
 
