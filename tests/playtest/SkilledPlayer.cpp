@@ -20,7 +20,7 @@ namespace {
 
 // Distances from the grip, as a player learns them.
 constexpr float kWindUpGap = 4;
-constexpr float kStrikeGap = 1.2f;
+constexpr float kStrikeGap = 1.45f;
 constexpr float kPunchGap = 2.2f;
 constexpr float kThrowGap = 7;
 // Further to the side than this, a thing is not in the way.
