@@ -73,8 +73,9 @@ save("spotlight", 256, 256, rect(0, 0, 256, 256, 0, outwards((0, WHITE, 0), (62,
 save("swipe", 560, 150, path("M6 140 Q250 -40 536 30 Q562 56 532 74 Q270 10 6 140Z",
                              rightwards((0, WHITE, 0), (60, WHITE, 0.85), (100, WHITE, 1))))
 
-save("capsule_top", 340, 190, rimmed("M14 170 a156 156 0 0 1 312 0Z", lit(RED)),
-     line("M62 116 Q80 66 130 48", WHITE, 18, stroke_opacity=0.7))
-save("capsule_bottom", 340, 190, rimmed("M14 14 a156 156 0 0 0 312 0Z", lit(SNOW)),
-     path("M14 14 H326 Q326 30 323 42 H17 Q14 30 14 14Z", GOLD.base), line("M17 44 H323", INK, 6))
+save("capsule_top", 340, 190, rimmed("M14 170 a156 156 0 0 1 312 0Z", lit(BLUE)),
+     line("M62 116 Q80 66 130 48", WHITE, 18, stroke_opacity=0.7),
+     line("M176 84 C176 54 224 54 224 84 C224 104 200 102 200 122 M200 145 v1", WHITE, 15, transform="translate(-24 0)"))
+save("capsule_bottom", 340, 190, rimmed("M14 14 a156 156 0 0 0 312 0Z", lit(GOLD)),
+     line("M30 56 l35 30 l35 -30 l35 30 l35 -30 l35 30 l35 -30 l35 30 l35 -30", ORANGE.base, 14))
 print("wrote the interface's frames")

@@ -23,8 +23,7 @@ icon("gear", rimmed(polygon(polar(MIDDLE, radius, tooth + turn) for tooth in ran
      circle(*MIDDLE, 17, INK))
 icon("close", rimmed_line("M34 32 L94 92 M94 32 L34 92", WHITE, 24))
 icon("back", rimmed("M14 62 L60 18 V44 H110 V80 H60 V106Z", lit(SNOW)))
-icon("next", rimmed("M114 62 L68 18 V44 H18 V80 H68 V106Z", lit(SNOW)))
-icon("retry", rimmed("M28 36 A46 46 0 1 0 82 21 L74 41 A24 24 0 1 1 45 51 L58 63 L12 68 L16 24Z", lit(SNOW)))
+icon("retry", rimmed("M102 88 A46 46 0 1 1 96 29 L110 16 L113 60 L68 57 L81 44 A25 25 0 1 0 85 76Z", lit(SNOW), 7))
 icon("check", rimmed(disc(64, 62, 50), lit(GREEN)), line("M40 64 l17 17 l31 -36", WHITE, 15))
 icon("video", rimmed("M28 22 H100 Q116 22 116 38 V86 Q116 102 100 102 H28 Q12 102 12 86 V38 Q12 22 28 22Z", lit(SNOW)),
      line("M53 44 L83 62 L53 80Z", PURPLE.base, 9, PURPLE.base))

@@ -42,21 +42,21 @@ def slash():
     juice = Group(ball((random.uniform(-0.36, 0.46), random.uniform(-0.16, 0.3), random.uniform(-0.1, 0.2)),
                        random.uniform(0.008, 0.022), "red_light") for _ in range(16))
     halves = [melon_half().turn(x=48, z=-28).move(0.2, -0.07, 0), melon_half().turn(x=128, z=-20).move(0.02, 0.24, -0.05)]
-    return Group([streak, juice, *halves]).scale(0.62).move(0.12, 0.33, 2.7)
+    return Group([streak, juice, *halves]).scale(0.62).move(0.02, 0.37, 2.7)
 
 
 random.seed(4)
 bpy.data.batch_remove(list(bpy.data.objects))
 Model().mesh("Set", road(), slash())
 
-place("enemies/boss_1:Bored2:0.8", (0, 0, -1.3), height=3.1)
-place("enemies/grumlet_1:MeleeAttack:0.3", (-0.36, 0.02, 0.95), turn=(0, 12, 0))
-place("enemies/grumlet_3:Run:0.1", (0.46, 0.04, 0.85), turn=(0, -14, 0))
+place("enemies/boss_1:Bored2:0.8", (0, 0, -1.3), height=2.85)
+place("enemies/grumlet_1:MeleeAttack:0.3", (-0.42, 0.1, 0.9), turn=(0, 12, 0))
+place("enemies/grumlet_3:Run:0.1", (0.56, 0.08, 0.85), turn=(0, -14, 0))
 place("enemies/purrox:Jump:0.3", (0.95, 0.95, -0.1), turn=(0, -16, -12))
 place("enemies/yelpra:Jump:0.3", (-1.02, 0.85, -0.2), turn=(0, 20, 12))
 place("enemies/woofen:Run:0.1", (-1.08, 0.02, 0.5), turn=(0, 22, 0))
 place("enemies/plushor:Run:0.1", (1.2, 0.02, 0.35), turn=(0, -22, 0))
-place("blades/blade_10", (-0.2, 0.2, 2.95), turn=(-90, 90, 0), scale=0.5, lean=24)
+place("blades/blade_6", (-0.14, 0.3, 3), turn=(-90, 90, 0), scale=0.46, lean=30)
 
 for side in (-1, 1):
     for index, (x, z) in enumerate(((2.9, -2.5), (3.4, -6), (5.2, -5), (4, -10), (7, -11))):

@@ -55,7 +55,7 @@ std::vector<Vec3> PointsOn(const Leg& leg, float margin) {
 class Plumb {
 public:
     explicit Plumb(Node& map) {
-        for (const MeshRenderer* renderer : map.Find("Scenery")->GetAll<MeshRenderer>()) {
+        for (const MeshRenderer* renderer : map.Find("**/Scenery")->GetAll<MeshRenderer>()) {
             const Mesh& mesh = *renderer->mesh;
             const std::vector<uint32_t>& indices = mesh.submeshes[0];
             if (mesh.TriangleCount() == 2) continue;  // the sea

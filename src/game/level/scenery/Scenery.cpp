@@ -130,7 +130,8 @@ void Scenery::OnCreate() {
 
     // Everything is built in world space, wherever the map stands.
     Node& root = Node::Create("Scenery");
-    root.SetParent(&GetNode());
+    Node* background = GetNode().Find("Background");
+    root.SetParent(background ? background : &GetNode());
     AddChunks(root, BuildLandscape(course, *setting, random), course.SeaLevel());
     AddSea(root, course);
     AddGround(root, course);
