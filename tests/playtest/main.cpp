@@ -68,7 +68,6 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     cli.add_option("--draw-every", options.drawInterval, "Frames between those drawn and counted")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--scene", options.app.firstScene);
     CLI11_PARSE(cli, argc, argv);
 
     const Testing::TempFolder throwAway;

@@ -45,13 +45,18 @@ Routine RunAway::Flee() {
     Animate(Constant::StateJump);
     co_await Seconds(kJumpTime);
 
-    GetNode().Require<SlowAttack>().ForceStop();
+    // A slowing attack that repeats would catch the player again in the first steps of the flight, and
+    // nothing would lift it before the enemy is caught up with. So it rests until the flight is over.
+    const Ref<SlowAttack> slowing = &GetNode().Require<SlowAttack>();
+    slowing->ForceStop();
+    slowing->SetEnabled(false);
     GetNode().Require<RotateToPlayer>().SetEnabled(false);
     Animate(Constant::StateRun);
     Routine run = FollowPath(
         containerPath, [this] { return speed; }, std::bind_front(&RunAway::Place, this));
     co_await run;
 
+    slowing->SetEnabled(!enemyComponent->blockHit);
     collider->SetEnabled(true);
     GetNode().Require<RotateToPlayer>().SetEnabled(true);
     Animate(Constant::StateIdle);
