@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -31,7 +32,7 @@ std::string ReadFile(const std::string& path) {
 VirtualMesh ReadFirstMesh(const std::string& path) {
     const Engine::GlbScene scene = Engine::ReadGlb(ReadFile(path));
     if (scene.shapes.empty()) throw std::runtime_error(path + " has no mesh");
-    return ToVirtualMesh(*scene.shapes.front().mesh);
+    return ToVirtualMesh(*std::ranges::min(scene.shapes, {}, &Engine::GlbScene::Shape::placeInFile).mesh);
 }
 
 std::vector<VirtualPlane> ReadPlanes(const std::string& path) {

@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
 
     try {
         if (options.dataFolder.empty()) options.dataFolder = Engine::Platform::DataFolder("Bladeway");
-        if (!exists(Engine::Platform::ContentFolder() / "scenes/Boot.yaml")) options.firstScene = "Game";
         Game::App(options).Run();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -1,9 +1,11 @@
 #include "app/App.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
-#include "support/TestWorld.h"
+#include "support/DrawingWorld.h"
 #include "support/VirtualDisplay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 
@@ -75,6 +77,56 @@ children:
     EXPECT_FLOAT_EQ(world.GetScreen().dpi, 80);
 }
 
+TEST(Program, ThePictureFillsTheWindowUndistortedAtEverySize) {
+    TempFolder data, content;
+    // The square is half as high as the view.
+    content.Write("scenes/Still.yaml", R"(
+children:
+  Eye: {components: {Camera: {fieldOfView: 90, backgroundColor: "#00f"}}}
+  Square: {position: [0, 0, 1], components: {MeshRenderer: {mesh: meshes/quad, materials: [materials/Unlit]}}}
+  Canvas:
+    components: {Canvas: }
+    children: {Badge: {components: {RectTransform: {anchor: top-right, size: 20}, Image: {color: "#f00"}}}}
+)");
+    VirtualDisplay display;
+    Game::App app({.dataFolder = data.Path(),
+                   .size = {200, 300},
+                   .display = Game::App::Display::Window,
+                   .firstScene = "Still",
+                   .extraContent = {content.Path()}});
+    app.Step(kFrame);
+
+    // The driver may take a frame to follow the window.
+    constexpr int kFramesToSettle = 3;
+    World& world = app.GetWorld();
+    glm::ivec2 wanted{};
+    int framesAtThatSize = 0;
+    Pixels picture;
+    world.Provide(std::make_shared<QuitWhen>([&] {
+        if (world.GetScreen().Size() != Vec2(wanted) || ++framesAtThatSize < kFramesToSettle) return false;
+        picture = app.GetGraphics().ReadPixels();
+        return true;
+    }));
+
+    for (const glm::ivec2 size : {glm::ivec2(640, 400), glm::ivec2(151, 201)}) {
+        SCOPED_TRACE(size.x);
+        wanted = size;
+        framesAtThatSize = 0;
+        ASSERT_TRUE(display.Drive("Bladeway", fmt::format("windowsize --sync %1 {} {}", size.x, size.y)));
+        app.Run();
+
+        ASSERT_EQ(glm::ivec2(picture.width, picture.height), size);
+        const Color background{0, 0, 1};
+        EXPECT_TRUE(Near(picture.At(size.x - 1, 0), {1, 0, 0}));
+        EXPECT_TRUE(Near(picture.At(0, 0), background));
+        EXPECT_TRUE(Near(picture.At(size.x - 1, size.y - 1), background));
+        const glm::ivec2 corner = size / 2 + size.y / 4;
+        EXPECT_TRUE(Near(picture.At(corner.x - 3, corner.y - 3), kWhite));
+        EXPECT_TRUE(Near(picture.At(corner.x + 3, corner.y - 3), background));
+        EXPECT_TRUE(Near(picture.At(corner.x - 3, corner.y + 3), background));
+    }
+}
+
 // A copy of the program, beside a copy of the content that the test may spoil.
 class InstalledProgram : public testing::Test {
 protected:
@@ -107,6 +159,14 @@ TEST_F(InstalledProgram, RefusesBadContentWithItsPlace) {
     folder.Write("content/scenes/Boot.yaml", "children:\n  A: {components: {Nonsense: }}");
     EXPECT_EQ(Start("200x300").Wait(), 1);
     EXPECT_THAT(folder.Read("output"), HasSubstr("scenes/Boot.yaml:2"));
+}
+
+TEST_F(InstalledProgram, SaysSoWhenThereIsNoOpenGlEs) {
+    ChildProcess game({"env", "__EGL_VENDOR_LIBRARY_FILENAMES=none", folder.Path() / "bin/bladeway",
+                       "--data-dir", folder.Path() / "data"},
+                      folder.Path() / "output");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(folder.Read("output"), HasSubstr("needs OpenGL ES 3.0"));
 }
 
 TEST_F(InstalledProgram, RefusesASizeThatIsNone) {

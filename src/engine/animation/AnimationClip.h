@@ -4,7 +4,7 @@
 //     loop: true
 //     tracks:
 //       - {node: ./Icon, property: scale, ease: OutBack, keys: [[0, 0], [0.3, 1]]}
-//       - {property: CanvasGroup.alpha, keys: [[0, 0], [0.2, 1], [1, 0, InQuad]]}
+//       - {property: AlphaGroup.alpha, keys: [[0, 0], [0.2, 1], [1, 0, InQuad]]}
 //
 // A property is position, rotation, scale, active or a component's number, flag, vector or colour.
 #pragma once

@@ -297,7 +297,10 @@ private:
         }
         const auto [entry, isNew] =
             shapeOf.try_emplace({source.mesh, source.skin}, static_cast<int>(scene.shapes.size()));
-        if (isNew) scene.shapes.push_back(ReadShape(At(file.meshes, source.mesh, "mesh"), skin));
+        if (isNew) {
+            scene.shapes.push_back(ReadShape(At(file.meshes, source.mesh, "mesh"), skin));
+            scene.shapes.back().placeInFile = source.mesh;
+        }
         node.shape = entry->second;
     }
 

@@ -26,6 +26,7 @@ struct GlbScene {
         std::string name;
         std::shared_ptr<Mesh> mesh;
         std::vector<int> surfaces;  // one for each submesh; may be kNone
+        int placeInFile = 0;        // among the file's meshes
     };
     struct Item {
         std::string name;  // unique among its siblings, and usable in a path

@@ -100,7 +100,7 @@ void SlashBehaviour::OnCreated(const Kerfline::Info& info, const Kerfline::MeshC
     for (MeshTarget* piece : cData.CreatedTargets) {
         if (!piece) continue;
         ApplyForce(*piece);
-        ShrinkAway(*piece, kPieceLifeTime);
+        DestroyAfter(*piece);
     }
 }
 
@@ -110,6 +110,10 @@ void SlashBehaviour::ApplyForce(const MeshTarget& piece) {
     const Vec3 direction = Horizontal(AwayFromCamera(body->GetNode().Position())) + kUp * kUpwardShare;
     const float strength = piece.cutLevel <= kDeepestCutLevel ? kGentleImpulse : kStrongImpulse;
     body->AddImpulseAt(direction * strength, Vec3(0));
+}
+
+void SlashBehaviour::DestroyAfter(MeshTarget& piece) {
+    ShrinkAway(piece, kPieceLifeTime);
 }
 
 }  // namespace Game

@@ -35,6 +35,7 @@ private:
     static void OnPlayCutFX(const MeshTarget* target);
     void OnCreated(const Kerfline::Info& info, const Kerfline::MeshCreationData& cData);
     static void ApplyForce(const MeshTarget& piece);
+    static void DestroyAfter(MeshTarget& piece);
 };
 
 }  // namespace Game

@@ -20,6 +20,8 @@ void CutScene::Describe(Schema<CutScene>& schema) {
         .Field("TPSPos", &CutScene::TPSPos)
         .Field("curve", &CutScene::curve)
         .Field("duration", &CutScene::duration)
+        .Handler("SmoothTPStoFPS", &CutScene::FlyIn)
+        .Handler("SmoothFPStoTPS", &CutScene::StayBehind)
         .Handler("StopLookAt", &CutScene::StopLookAt)
         .Check([](const CutScene& scene) { return scene.duration > 0 ? "" : "expected a duration above 0"; });
 }

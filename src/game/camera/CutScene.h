@@ -28,6 +28,9 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    // The two moves as content calls them, without arguments.
+    void FlyIn() { SmoothTPStoFPS(); }
+    void StayBehind() { SmoothFPStoTPS(); }
 
     Vec3 oriFPSPos{};
     Quat oriRotation = kNoRotation;

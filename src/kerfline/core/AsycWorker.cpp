@@ -21,10 +21,14 @@ int AsycWorker::DefaultThreadCount() {
 }
 
 AsycWorker::AsycWorker(int threadCount) {
-    for (int i = 0; i < threadCount; ++i) {
+    Initialize(threadCount);
+}
+
+void AsycWorker::Initialize(int threads) {
+    for (int i = 0; i < threads; ++i) {
         pool.emplace_back([this, i](std::stop_token stop) {
             pthread_setname_np(pthread_self(), fmt::format("thread{}", i).c_str());
-            Work(stop);
+            AsyncCutting(stop);
         });
     }
 }
@@ -51,7 +55,7 @@ void AsycWorker::WaitUntilIdle() {
     becameIdle.wait(lock, [this] { return unfinished == 0; });
 }
 
-void AsycWorker::Work(std::stop_token stop) {
+void AsycWorker::AsyncCutting(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (taskQueued.wait(lock, stop, [this] { return !queue.empty(); })) {
         CuttingTask* task = queue.front();

@@ -43,7 +43,9 @@ public:
     void WaitUntilIdle();
 
 private:
-    void Work(std::stop_token stop);
+    void Initialize(int threads);
+    // The loop of one thread.
+    void AsyncCutting(std::stop_token stop);
 
     std::mutex mutex;
     std::condition_variable_any taskQueued;

@@ -229,11 +229,16 @@ void PieceBuilder::RemovePhysicsOutside(const DynamicRagdoll& ragdoll) {
 void PieceBuilder::DrawOnCopy() {
     MoveMeshIntoItsNode();
     piece->Renderer()->materials = materials;
-    Engine::SkinnedMeshRenderer* skin = piece->SkinnedMeshRenderer();
-    if (!skin) {
+    if (piece->IsSkinned()) {
+        CreateSkinnedMeshRenderer();
+    } else {
         piece->MeshRenderer()->mesh = mesh;
-        return;
     }
+}
+
+// Binds the piece's mesh to the copied bones, in the pose in which it was cut.
+void PieceBuilder::CreateSkinnedMeshRenderer() {
+    Engine::SkinnedMeshRenderer* skin = piece->SkinnedMeshRenderer();
     skin->mesh = mesh;
     mesh->boneWeights = ToEngineWeights(virtualMesh.BoneWeights);
 

@@ -29,6 +29,7 @@ private:
     void CopyAround(const Engine::Node& root);
     void RemovePhysicsOutside(const DynamicRagdoll& ragdoll);
     void DrawOnCopy();
+    void CreateSkinnedMeshRenderer();
     void MoveMeshIntoItsNode();
     void HandOnSettings();
 

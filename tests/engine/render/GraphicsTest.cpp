@@ -223,6 +223,25 @@ TEST_F(Drawing, MaterialsThatReadDepthFadeNearSolidThingsWhenTheCameraKeepsIt) {
     }
 }
 
+TEST_F(Drawing, EveryKindOfSurfaceFollowsTheScreensSizeAndLeavesNoneBehind) {
+    camera.depthTextureMode = DepthTextureMode::Depth;
+    Shape("quad", {0, 0, 2}, Flat("#000"));
+    Shape("quad", {0, 0, 1.5f}, "{base: materials/Particle, readsDepth: true, properties: {_Softness: 1}}");
+    for (const Smoothing smoothing : {Smoothing::Off, Smoothing::EdgeFilter, Smoothing::Multisample}) {
+        Graphics other(world, smoothing);
+        other.Draw();
+        const int objects = CountGlObjects();
+        for (const glm::ivec2 size : {glm::ivec2(31, 45), glm::ivec2(kSide)}) {
+            world.GetScreen().width = size.x;
+            world.GetScreen().height = size.y;
+            other.Draw();
+            EXPECT_TRUE(Near(other.ReadPixels().At(size.x / 2, size.y / 2), {0.5f, 0.5f, 0.5f}));
+        }
+        EXPECT_EQ(CountGlObjects(), objects);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+}
+
 TEST_F(Drawing, SmoothingSoftensEdgesAndNothingElse) {
     Shape("quad", {0, 0, 1}, Flat("#fff")).SetEuler({0, 0, 15});
     const Pixels hard = Draw();

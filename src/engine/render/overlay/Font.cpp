@@ -88,7 +88,7 @@ Font& Font::Get(FontWeight weight) {
     return *font;
 }
 
-Font::Font(FontWeight weight) : weight(weight), faces(std::make_unique<Faces>(weight)) {
+Font::Font(FontWeight weight) : faces(std::make_unique<Faces>(weight)) {
     capitalHeight = static_cast<float>(Measure(faces->measuring.get(), U'H').top) / kMeasuringSize;
 }
 

@@ -27,8 +27,6 @@ public:
     explicit Font(FontWeight weight);
     ~Font();
 
-    FontWeight Weight() const { return weight; }
-
     // Measures are fractions of the font size, so a text breaks into the same lines in every window.
     float CapitalHeight() const { return capitalHeight; }
     float Advance(char32_t glyph);
@@ -40,7 +38,6 @@ public:
 private:
     struct Faces;
 
-    FontWeight weight;
     std::unique_ptr<Faces> faces;
     float capitalHeight = 0;
 };
