@@ -21,7 +21,7 @@
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraShake.h"
 #include "game/camera/CutScene.h"
-#include "game/camera/HideNearCamera.h"
+#include "game/camera/FirstPersonView.h"
 #include "game/camera/SmoothLookAt.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterDash.h"
@@ -32,6 +32,7 @@
 #include "game/character/HandEvent.h"
 #include "game/character/HandTriggerEvent.h"
 #include "game/character/Health.h"
+#include "game/character/PointAt.h"
 #include "game/character/Rope.h"
 #include "game/character/SplinePathMove.h"
 #include "game/character/ThrowBehaviour.h"
@@ -116,9 +117,9 @@ void RegisterGame(Registry& registry) {
                  Sword, SwordController, SwordPhysicController>();
     registry.Add<DrawBehaviour, SlashBehaviour, SmoothPath, Services::TemplateRecognizer>();
     registry.Add<Bullet, DirectionBullet, ParabolBullet, ReverseBullet, Shuriken, SplineBullet>();
-    registry.Add<CameraController, CameraShake, CutScene, HideNearCamera, SmoothLookAt>();
+    registry.Add<CameraController, CameraShake, CutScene, FirstPersonView, SmoothLookAt>();
     registry.Add<Character, CharacterDash, CharacterJump, CharacterMovement, CharacterSwing, HandAttack,
-                 HandEvent, HandTriggerEvent, Health, Rope, SplinePathMove, ThrowBehaviour>();
+                 HandEvent, HandTriggerEvent, Health, PointAt, Rope, SplinePathMove, ThrowBehaviour>();
     registry.Add<CameraDepth, FogGlobalModifier, ObjectPool, ParticleToPool, Slave>();
     registry.Add<DoubleBulletAttack, Enemy, EnemyMoveAttack, HealthBar, MeleeAttack, RangeAttack,
                  RotateToPlayer, RunAway, SlowAttack>();

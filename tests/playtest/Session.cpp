@@ -65,7 +65,7 @@ std::optional<PlayRecord> Session::Step() {
     const double start = ThreadMilliseconds();
     app.Step(1.0f / kFramesPerSecond);
     const auto frameMs = static_cast<float>(ThreadMilliseconds() - start);
-    if (!options.shotFolder.empty()) Draw();
+    if (options.app.display != Game::App::Display::None) Draw();
 
     std::optional<PlayRecord> ended = referee.Watch(frameMs);
     if (ended) ++plays;
@@ -88,7 +88,7 @@ void Session::Draw() {
 
     const bool isCut = worldFrame == cutShotFrame;
     const int frame = referee.IsPlayUnderWay() ? record.frames : worldFrame;
-    const bool isShot = isCut || frame % options.shotInterval == 0;
+    const bool isShot = !options.shotFolder.empty() && (isCut || frame % options.shotInterval == 0);
     if (!isShot && (!referee.IsPlayUnderWay() || frame % options.drawInterval != 0)) return;
 
     Graphics& graphics = app.GetGraphics();

@@ -1,8 +1,8 @@
 """The fist that holds the blade, and the two power fists."""
-from lib.model import save
+from lib.model import Model, save
 from lib.shapes import ball, box, cone, curve, lathe, tube
 from lib.shell import SMOOTH, Group
-from models.cast.lib.glove import cuff, glove
+from models.cast.lib.glove import forearm, glove
 
 
 def power_fist():
@@ -26,6 +26,9 @@ def power_fist():
     return Group(parts).move(0, 0, 0.01)
 
 
-save("sword_arm", glove(), cuff().aim((0.014, 0.026, -0.022), (0.1, 0.62, -0.78)), mesh="Arm")
+arm = Model()
+arm.mesh("Fist", glove())
+arm.mesh("Forearm", forearm(), at=(0.008, 0.008, 0))
+arm.save("sword_arm")
 save("hand_right", power_fist(), mesh="Fist")
 save("hand_left", power_fist().mirror(), mesh="Fist")

@@ -26,9 +26,9 @@ def glove():
                   box((0.037, 0.014, -0.002), (0.009, 0.03, 0.042), TRIM, 0.004)])
 
 
-def cuff():
-    """Runs from the wrist at the origin along +Z, and ends in a rounded stub of sleeve."""
-    profile = [(0.021, -0.012), (0.023, 0.008), (0.029, 0.01), (0.03, 0.019), (0.027, 0.021), (0.031, 0.04),
-               (0.035, 0.042), (0.035, 0.05), (0.03, 0.053), (0.027, 0.066), (0.016, 0.076), (0, 0.079)]
-    colors = [LEATHER + "_dark", TRIM, TRIM + "_light", TRIM, "cream_light", SLEEVE + "_dark", SLEEVE + "_dark"]
-    return lathe(profile, colors + [SLEEVE] * 4, 14).turn(x=90)
+def forearm():
+    """Runs from the middle of the fist along +Z, far enough to leave the view."""
+    profile = [(0, 0), (0.024, 0.012), (0.025, 0.052), (0.032, 0.054), (0.033, 0.064), (0.03, 0.066), (0.034, 0.085),
+               (0.039, 0.087), (0.039, 0.098), (0.036, 0.1), (0.046, 0.25), (0.05, 0.5), (0, 0.54)]
+    colors = [LEATHER, LEATHER + "_dark", TRIM, TRIM + "_light", TRIM, "cream_light"] + [SLEEVE + "_dark"] * 3
+    return lathe(profile, colors + [SLEEVE] * 3, 14).turn(x=90)

@@ -1,0 +1,91 @@
+// Whole levels of the real game, from the boot scene on, played by the scripted players.
+#include "game/flow/Constant.h"
+#include "playtest/Session.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Playtest::PlayRecord;
+using Playtest::Session;
+
+constexpr int kMapCount = 30;
+constexpr int kFirstDangerousMap = 2;
+
+class Playing : public testing::Test {
+protected:
+    Session::Options Options(std::optional<int> level, uint64_t seed = 1) const {
+        return {.app = {.dataFolder = data.Path(), .seed = seed}, .level = level};
+    }
+
+    static void ExpectResult(const PlayRecord& play, const std::string& result) {
+        EXPECT_EQ(play.result, result) << "level " << play.level << ", at distance " << play.distance;
+        EXPECT_EQ(play.errors, 0);
+    }
+
+    Testing::TempFolder data;
+};
+
+class EveryMap : public Playing, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryMap, IsWonWithSkillWithinTheDrawingBudget) {
+    Session::Options options = Options(GetParam());
+    // The phone's shape, and so its view, at a size that is quick to draw.
+    options.app.size = {135, 240};
+    options.app.display = Game::App::Display::Hidden;
+    options.drawInterval = 20;
+    const PlayRecord play = Session(options).Play();
+    ExpectResult(play, "win");
+    EXPECT_EQ(play.map, GetParam());
+    EXPECT_GT(play.cuts, 0);
+    EXPECT_GT(play.trianglesMax, 10'000);
+    EXPECT_LE(play.trianglesMax, 60'000);
+    EXPECT_LE(play.drawCallsMax, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryMap, testing::Range(0, kMapCount));
+
+TEST_F(Playing, DoingNothingLosesEveryMapAfterTheFirst) {
+    for (int level = kFirstDangerousMap; level < kMapCount; ++level) {
+        Session::Options options = Options(level);
+        options.player = "idle";
+        ExpectResult(Session(options).Play(), "lose");
+    }
+}
+
+TEST_F(Playing, TheHandsWinTheMapsThatOfferThem) {
+    for (const int level : Game::Constant::levelShowPower) {
+        Session::Options options = Options(level);
+        options.takesHands = true;
+        const PlayRecord play = Session(options).Play();
+        ExpectResult(play, "win");
+        EXPECT_EQ(play.cuts, 0) << "level " << level << " was played with the blade";
+    }
+}
+
+TEST_F(Playing, AFreshRecordGoesThroughEveryLevelAndThenCycles) {
+    Session session(Options({}, 2));
+    for (int level = 1; level <= 35; ++level) {
+        const PlayRecord play = session.Play();
+        ExpectResult(play, "win");
+        ASSERT_EQ(play.level, level);
+        EXPECT_EQ(play.map, level < kMapCount ? level : level - 20);
+    }
+}
+
+TEST_F(Playing, ARestartResumesAtTheSavedLevel) {
+    ExpectResult(Session(Options({})).Play(), "win");
+    EXPECT_EQ(Session(Options({})).Play().level, 2);
+}
+
+TEST_F(Playing, ASeedRepeatsItsRunAndAnotherDoesNot) {
+    const auto hashOf = [](uint64_t seed) {
+        const Testing::TempFolder fresh;
+        return Session({.app = {.dataFolder = fresh.Path(), .seed = seed}, .level = 14}).Play().hash;
+    };
+    EXPECT_EQ(hashOf(3), hashOf(3));
+    EXPECT_NE(hashOf(3), hashOf(4));
+}
+
+}  // namespace
