@@ -56,6 +56,8 @@ struct Animator::Binding {
     std::vector<State> states;
     // Kept between frames so that posing allocates nothing.
     Poser::Pose pose, layerPose, blendPose;
+    // The opening events of states that were replaced before their first frame.
+    std::vector<std::string> owedCalls;
 };
 
 class AnimatorSystem : public System {
@@ -111,7 +113,9 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    if (binding && !GetNode().IsActiveInHierarchy()) Begin(DefaultIndex(*playback.controller), 0, 0);
+    if (!binding || GetNode().IsActiveInHierarchy()) return;
+    Begin(DefaultIndex(*playback.controller), 0, 0);
+    binding->owedCalls.clear();
 }
 
 bool Animator::HasState(std::string_view state) const {
@@ -208,15 +212,19 @@ void Animator::Bind() {
 void Animator::Begin(size_t state, double fadeSeconds, double time) {
     auto& layers = playback.layers;
     if (!(fadeSeconds > 0)) layers.clear();
-    // A fade that has not got anywhere yet is simply replaced.
-    if (layers.size() > 1 && layers.back().fadeLeft == layers.back().fadeLength) layers.pop_back();
+    // A fade that has not got anywhere yet is replaced, but its state has begun: a landing that the run takes
+    // over from at once is still heard.
+    if (layers.size() > 1 && layers.back().fadeLeft == layers.back().fadeLength) {
+        CollectEvents(layers.back(), binding->owedCalls);
+        layers.pop_back();
+    }
     layers.push_back({state, time, fadeSeconds, fadeSeconds});
 }
 
 void Animator::Tick(const Node* viewer) {
     Bind();
     if (!binding) return;
-    std::vector<std::string> calls;
+    std::vector<std::string> calls = std::exchange(binding->owedCalls, {});
     Advance(realTime ? Time::RealDelta() : Time::Delta(), calls);
     RunBehaviours();
 
@@ -265,7 +273,8 @@ void Animator::Advance(double seconds, std::vector<std::string>& calls) {
 
 void Animator::CollectEvents(Layer& layer, std::vector<std::string>& calls) const {
     const Binding::State& state = binding->states[layer.state];
-    const double from = *std::exchange(layer.eventsFiredUpTo, layer.time);
+    const double from =
+        std::exchange(layer.eventsFiredUpTo, layer.time).value_or(std::nextafter(layer.time, -1.0));
     const double lastPass = state.loop ? std::floor(layer.time) : 0;
     for (double pass = state.loop ? std::floor(std::max(from, 0.0)) : 0; pass <= lastPass; ++pass) {
         for (const AnimatorState::Event& event : state.settings->events) {

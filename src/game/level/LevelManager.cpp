@@ -29,7 +29,11 @@ int LevelManager::GetMapIdx(int level) const {
 }
 
 void LevelManager::CreateMap(int idx) {
-    if (currentMap) currentMap->GetNode().Destroy();
+    if (currentMap) {
+        // It lasts to the end of the frame, in which its enemies must not shoot into the new map.
+        currentMap->GetNode().SetActive(false);
+        currentMap->GetNode().Destroy();
+    }
     currentMap = &Instantiate(mapPrefab.at(idx), &PlayZone::Inst->GetNode()).Require<Map>();
 }
 

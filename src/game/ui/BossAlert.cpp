@@ -35,8 +35,7 @@ void BossAlert::OnStartLevel() {
 }
 
 void BossAlert::OnUpdate() {
-    // The killing blow can replace the boss by its pieces before this sees its health at 0.
-    Fill(bossHealth ? bossHealth->value : 0);
+    if (bossHealth) Fill(bossHealth->value);
 }
 
 void BossAlert::Fill(float hitPoints) {

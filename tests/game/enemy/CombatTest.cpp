@@ -1,0 +1,487 @@
+#include "engine/content/Content.h"
+#include "engine/content/Prefab.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/scene/SplinePath.h"
+#include "game/GameWorld.h"
+#include "game/blade/DynamicSlasher.h"
+#include "game/blade/Sword.h"
+#include "game/bullet/ParabolBullet.h"
+#include "game/bullet/ReverseBullet.h"
+#include "game/bullet/SplineBullet.h"
+#include "game/character/HandAttack.h"
+#include "game/character/SplinePathMove.h"
+#include "game/character/ThrowBehaviour.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/RangeAttack.h"
+#include "game/flow/ShopBlade.h"
+#include "game/obstacle/Door.h"
+#include "game/ui/HitTargetFX.h"
+#include "game/ui/TutorialOverlay.h"
+
+namespace Game {
+namespace {
+
+class Combat : public GameWorld {
+protected:
+    // An enemy with no attack but those given, so that they are all the test's own.
+    static std::string Foe(float z, const std::string& components, float x = 0) {
+        return Stage::At(z, "enemies/bare", components, x);
+    }
+
+    Combat() {
+        extraContent.Write("prefabs/enemies/bare.yaml", R"(
+base: models/enemies/grumlet_1
+with: [prefabs/enemies/parts/enemy]
+components: {Enemy: {type: Grumlet_1}, Animator: {model: models/enemies/grumlet_1}, Health: {value: 100}}
+children:
+  Rig/Body: {components: {CapsuleCollider: {center: [0, 0.45, 0], height: 0.9, radius: 0.25}}}
+  Muzzle:
+    position: [0, 0.45, 0.7]
+    components: {SplinePath: {points: [[0, 0, 0], [1, 0, 2], [0, 0, 4], [0, 0, 9]]}}
+  High: {position: [0.5, 1.5, 0.7]}
+)");
+    }
+
+    // One who fires a shot of this kind as soon as play starts.
+    static std::string Shooter(float z, const std::string& shot) {
+        return Foe(
+            z, "RangeAttack: {range: 30, gunBarrel: ./Muzzle, bulletPrefab: prefabs/bullets/" + shot + "}");
+    }
+
+    template <class Kind = Bullet>
+    Ref<Kind> AwaitShot() {
+        EXPECT_TRUE(StepUntil([] { return MapNode().GetInChildren<Kind>(); }));
+        return MapNode().GetInChildren<Kind>();
+    }
+
+    // Lets a shot come into the blade's reach, and keeps it there.
+    void HoldInReach(const Ref<Bullet>& shot) {
+        const Node& grip = Player().slashBehaviour->GetNode();
+        ASSERT_TRUE(
+            StepUntil([&] { return glm::distance(shot->GetNode().Position(), grip.Position()) < Reach(); }));
+        shot->slowRatio = 1;
+        shot->rangeSlow = 10;
+    }
+
+    static float Gap(const Node& node) {
+        return glm::distance(node.Position(), Player().GetNode().Position());
+    }
+    static float RunOffset() { return Route().splinePathMove->tempSpeed; }
+    static Health& HealthOf(const Node& node) { return node.Require<Health>(); }
+    static std::string AnimationOf(const Node& node) { return StateOf(*node.Require<Enemy>().animator); }
+    static bool IsThrown(const Node& node) { return !node.Require<RigidBody>().isKinematic; }
+    static size_t ShotCount() { return MapNode().GetAllInChildren<Bullet>().size(); }
+};
+
+using Enemies = Combat;
+
+TEST_F(Enemies, FaceThePlayerFlinchAtABlowAndDieAtTheLast) {
+    Play({.enemies = {Foe(3, "Health: {value: 150}, MeleeAttack: {}", 3)}}, 0);
+    const Node& enemy = *EnemyNode();
+    EXPECT_LT(Angle(enemy.Forward(), Vec3(-1, 0, -1)), 1);
+    HealthOf(enemy).TakeDame(100);
+    EXPECT_EQ(AnimationOf(enemy), "Hit");
+    HealthOf(enemy).TakeDame(100);
+    EXPECT_EQ(HealthOf(enemy).value, 0);
+    EXPECT_EQ(AnimationOf(enemy), "Die");
+    EXPECT_EQ(Heard(EventName::EnemyPain), 1);
+    EXPECT_EQ(Heard(EventName::EnemyDeath), 1);
+}
+
+TEST_F(Enemies, AStrikeLeadsTheRunnerAndTheTouchHurts) {
+    Play({.enemies = {Foe(8,
+                          "MeleeAttack: {targetTags: [Player], halfSize: 1, timeToAttack: 0.5, "
+                          "isSlowOnAttack: true}")}});
+    Player().health->SetValue(150);
+    Player().slashBehaviour->SetEnabled(false);
+    ASSERT_TRUE(StepUntil([] { return AnimationOf(*EnemyNode()) == "MeleeAttack"; }));
+    EXPECT_NEAR(Gap(*EnemyNode()), 1.25f + 0.5f * kRunSpeed, 0.15f);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(Time::Scale(), 0.5f, 0.05f);
+    EXPECT_EQ(Player().health->value, 150);
+    StepSeconds(3);
+    EXPECT_EQ(Player().health->value, 50);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Enemies, AWalkerComesOnlyInPlayAndStandsWhileStunned) {
+    Load({.enemies = {
+              Foe(8, "Enemy: {type: Grumlet_4}, Health: {value: 300}, EnemyMoveAttack: {range: 9, speed: 2}"),
+              Foe(10, "EnemyMoveAttack: {range: 9, speed: 2}")}});
+    Route().splinePathMove->speed = 0;
+    StartPlay();
+    const Node& walker = *EnemyNode();
+    StepSeconds(1);
+    EXPECT_NEAR(Gap(walker), 6, 0.1f);
+    EXPECT_EQ(AnimationOf(walker), "Run");
+    for (int blow = 0; blow < 2; ++blow) {
+        HealthOf(walker).TakeDame(100);
+        StepSeconds(0.4f);
+    }
+    EXPECT_NEAR(Gap(walker), 6, 0.1f);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(Gap(walker), 5, 0.15f);
+    EXPECT_NEAR(Gap(*EnemyNode(1)), 10, 1e-3f) << "out of range";
+}
+
+TEST_F(Enemies, AShooterKeepsToItsRangeItsCoolDownAndItsLimit) {
+    Play({.enemies = {Foe(12,
+                          "RangeAttack: {range: 11, coolDown: 2, limitAttackTime: 3, gunBarrel: ./Muzzle, "
+                          "bulletTarget: ./High, bulletPrefab: prefabs/bullets/pellet}")}},
+         0);
+    StepSeconds(2);
+    EXPECT_EQ(ShotCount(), 0u);
+    EnemyNode()->Translate(-2.0f * kForward);
+    EXPECT_GT(AwaitShot()->movementDirection.y, 0.5f) << "at its own target";
+    for (const size_t shots : {1, 2, 3, 3}) {
+        StepSeconds(1.9f);
+        EXPECT_EQ(ShotCount(), shots);
+        StepSeconds(0.1f);
+    }
+}
+
+TEST_F(Enemies, SeveralBarrelsFireOneLevelVolley) {
+    Play({.enemies = {Foe(12,
+                          "DoubleBulletAttack: {range: 20, gunBarrels: [./Muzzle, ./High], "
+                          "bulletPrefab: prefabs/bullets/pellet}")}},
+         0);
+    AwaitShot();
+    EXPECT_EQ(ShotCount(), 2u);
+    EXPECT_EQ(EnemyNode()->Require<RangeAttack>().attackTime, 1);
+    for (const Bullet* shot : MapNode().GetAllInChildren<Bullet>()) {
+        EXPECT_TRUE(Near(shot->movementDirection, Normalized(Horizontal(-shot->GetNode().Position()))));
+    }
+}
+
+TEST_F(Enemies, ABlockerSlowsTheRunUntilItDies) {
+    Play({.enemies = {Foe(6, "SlowAttack: {range: 4}")}});
+    ASSERT_TRUE(StepUntil([] { return RunOffset() < 0; }));
+    StepSeconds(0.2f);
+    EnemyNode()->Require<Enemy>().StopAttack();
+    EXPECT_NEAR(RunOffset(), -0.8f * kRunSpeed, 0.11f * kRunSpeed);
+    HealthOf(*EnemyNode()).TakeDame(100);
+    EXPECT_EQ(RunOffset(), 0);
+}
+
+TEST_F(Enemies, ACowardFleesItsFirstBlowOnlyAndLetsTheRunnerGo) {
+    Play({.enemies = {Foe(6,
+                          "Health: {value: 300}, SlowAttack: {range: 7}, "
+                          "RunAway: {speed: 10, collider: ./Rig/Body, containerPath: /Props/Escape}")},
+          .props = {"{name: Escape, components: {SplinePath: {points: [[0, 0, 6], [0, 0, 26]]}}}"}});
+    const Node& coward = *EnemyNode();
+    const Collider& body = *coward.GetInChildren<Collider>();
+    HealthOf(coward).TakeDame(100);
+    EXPECT_EQ(AnimationOf(coward), "Jump");
+    EXPECT_FALSE(body.IsEnabled());
+    StepSeconds(0.9f);
+    EXPECT_LT(RunOffset(), 0);
+    StepSeconds(1.1f);
+    EXPECT_EQ(RunOffset(), 0);
+    EXPECT_NEAR(coward.Position().z, 16, 0.4f);
+    EXPECT_TRUE(Near(coward.Forward(), kForward, 0.01f));
+
+    StepSeconds(1.1f);
+    EXPECT_NEAR(coward.Position().z, 26, 0.4f);
+    HealthOf(coward).TakeDame(100);
+    EXPECT_EQ(AnimationOf(coward), "Hit");
+    EXPECT_TRUE(body.IsEnabled());
+}
+
+TEST_F(Enemies, ACowardKilledByItsFirstBlowStaysDown) {
+    Play({.enemies = {Foe(
+              6, "SlowAttack: {}, RunAway: {speed: 10, collider: ./Rig/Body, containerPath: ./Muzzle}")}},
+         0);
+    HealthOf(*EnemyNode()).TakeDame(100);
+    StepSeconds(2);
+    EXPECT_EQ(AnimationOf(*EnemyNode()), "Die");
+}
+
+using Shots = Combat;
+
+TEST_F(Shots, EveryKindSlowsItselfAndTheRunWhenNearAndThenHurts) {
+    for (const char* kind : {"pellet", "orb", "shell", "yarn", "wisp"}) {
+        SCOPED_TRACE(kind);
+        Play({.enemies = {Shooter(9, kind)}}, 0.5f);
+        Player().health->SetValue(1000);
+        const Ref<Bullet> shot = AwaitShot();
+        const float damage = shot->damage;
+        ASSERT_TRUE(StepUntil([] { return RunOffset() < 0; }));
+        EXPECT_NEAR(Gap(shot->GetNode()), 0.6f + shot->rangeSlow, 0.2f);
+        EXPECT_FLOAT_EQ(RunOffset(), -shot->slowRatio * 0.5f);
+        EXPECT_FLOAT_EQ(shot->speed, (1 - shot->slowRatio) * shot->oriSpeed);
+        ASSERT_TRUE(StepUntil([&] { return !shot; }));
+        EXPECT_LT(Player().health->value, 1000);
+        EXPECT_EQ(Player().health->value, 1000 - damage);
+        EXPECT_EQ(RunOffset(), 0);
+    }
+}
+
+TEST_F(Shots, ASlashCutsOneAndFreesTheRun) {
+    for (const char* kind : {"pellet", "shell", "wisp"}) {
+        SCOPED_TRACE(kind);
+        Play({.enemies = {Shooter(9, kind)}}, 0.01f);
+        const Ref<Bullet> shot = AwaitShot();
+        HoldInReach(shot);
+        Slash(shot->GetNode(), {1, 0});
+        EXPECT_FALSE(shot);
+        EXPECT_EQ(Heard(EventName::MetalBreak), 1);
+        EXPECT_EQ(RunOffset(), 0);
+        StepSeconds(2);
+        EXPECT_EQ(State(), GameState::Playing);
+    }
+}
+
+TEST_F(Shots, AReversedShotCutsDownItsShooter) {
+    Play({.enemies = {Shooter(6, "yarn")}}, 0);
+    const Ref<Node> shooter = EnemyNode();
+    const Ref<ReverseBullet> shot = AwaitShot<ReverseBullet>();
+    const float speed = shot->oriSpeed;
+    HoldInReach(shot);
+    Slash(shot->GetNode(), {1, 0});
+    EXPECT_EQ(Heard(EventName::MetalBlock), 1);
+    ASSERT_TRUE(StepUntil([&] { return !shooter; }, 3));
+    EXPECT_EQ(Pieces().size(), 2u);
+
+    Play({.enemies = {Shooter(6, "yarn")}}, 0);
+    HealthOf(*EnemyNode()).SetValue(1000);
+    const Ref<ReverseBullet> second = AwaitShot<ReverseBullet>();
+    StepSeconds(0.3f);
+    second->Reverse();
+    second->Reverse();
+    EXPECT_EQ(second->speed, 4 * speed);
+    ASSERT_TRUE(StepUntil([&] { return !second; }, 3));
+    Step(2);
+    EXPECT_LT(HealthOf(*EnemyNode()).value, 1000);
+    EXPECT_TRUE(Pieces().empty()) << "it only wounds";
+}
+
+TEST_F(Shots, ALobComesDownAheadOfWhereTheRunnerWillBe) {
+    Play({.enemies = {Shooter(25, "shell")}}, 2);
+    const Ref<ParabolBullet> shot = AwaitShot<ParabolBullet>();
+    const float height = shot->GetNode().Position().y;
+    const float landing = Player().GetNode().Position().z + shot->parabolTime * 2 + 3;
+    const float seconds = shot->parabolTime / shot->speed;
+    StepSeconds(seconds / 2);
+    EXPECT_GT(shot->GetNode().Position().y, height + shot->parabolHeight / 2);
+    StepSeconds(seconds / 2 + 2 * kFrame);
+    EXPECT_TRUE(Near(shot->GetNode().Position(), {0, height, landing}, 0.6f));
+}
+
+TEST_F(Shots, ACurvingShotKeepsToItsPathAndOneWithoutLengthStaysPut) {
+    Play({.enemies = {Shooter(20, "wisp")}}, 0);
+    const Ref<SplineBullet> shot = AwaitShot<SplineBullet>();
+    SplinePath& path = *shot->containerPath;
+    StepSeconds(path.Length() / 4 / shot->speed);
+    EXPECT_TRUE(Near(shot->GetNode().Position(), path.PositionAt(0.25f), 0.1f));
+
+    Load({.enemies = {Shooter(20, "wisp")}});
+    EnemyNode()->GetInChildren<SplinePath>()->SetPoints({Vec3(0), Vec3(0)});
+    StartPlay();
+    const Ref<SplineBullet> stuck = AwaitShot<SplineBullet>();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Near(stuck->GetNode().Position(), stuck->containerPath->GetNode().Position(), 0.01f));
+    EXPECT_TRUE(IsFinite(stuck->GetNode().Forward()));
+}
+
+TEST_F(Shots, WhatOneMeetsDecidesItsEnd) {
+    struct Case {
+        const char* tag;
+        const char* body;
+        float healthLeft;
+        size_t pieces;
+    };
+    const char* body = "RigidBody: {isKinematic: true}";
+    for (const Case& c : {Case{"Body", body, 990, 0},
+                          {"Head", body, 970, 0},
+                          {"Wall", body, 1000, 2},
+                          {"Body", "", 1000, 0}}) {
+        SCOPED_TRACE(c.tag);
+        Load({.props = {std::string("{position: [0, 0, 5], tag: ") + c.tag +
+                        ", components: {BoxCollider: {}, Health: {value: 1000}, " + c.body + "}}"}});
+        const Ref shot =
+            &Bullet::Spawn(*World::Current().GetContent().Load<Prefab>("prefabs/bullets/pellet"), {0, 0, 4});
+        shot->targetTag = {"Body"};
+        shot->targetHeadTag = {"Head"};
+        shot->breakTag = {"Wall"};
+        shot->damage = 10;
+        shot->headshotDamage = 30;
+        shot->SetMove(kForward, 0);
+        ASSERT_TRUE(StepUntil([&] { return !shot; }, 2));
+        EXPECT_EQ(HealthOf(*PropNode()).value, c.healthLeft);
+        EXPECT_EQ(Pieces().size(), c.pieces);
+    }
+}
+
+using Props = Combat;
+
+TEST_F(Props, OnlyATapOnATargetThrowsAndOnlyOnceASecond) {
+    Play({.props = {"{position: [-1, 0.7, 9], components: {BoxCollider: {}}}",
+                    "{position: [1, 0.7, 9], tag: Active, components: {BoxCollider: {}}}"}},
+         0);
+    TapOn(*PropNode(0));
+    EXPECT_EQ(Heard(EventName::HitClick), 1);
+    EXPECT_EQ(ShotCount(), 0u);
+    for (const int thrown : {1, 1, 2}) {
+        TapOn(*PropNode(1));
+        EXPECT_EQ(Heard(EventName::MainThrowShuriken), thrown);
+        StepSeconds(0.5f);
+    }
+    Player().health->TakeDame(1000);
+    TapOn(*PropNode(1));
+    EXPECT_EQ(Heard(EventName::HitClick), 4) << "the dead do not tap";
+}
+
+TEST_F(Props, ATappedBombThrowsTheWeakAndHurtsAllInRange) {
+    Play({.enemies = {Foe(8, "Health: {value: 300}, MeleeAttack: {}", 1.2f),
+                      Foe(8, "Health: {value: 400}", -1.2f), Foe(14, "")},
+          .props = {Stage::At(8, "props/bomb", "Explosion: {damage: 300, range: 3}")}},
+         0);
+    const Ref<Node> bomb = PropNode(), weak = EnemyNode(0), strong = EnemyNode(1), far = EnemyNode(2);
+    TapOn(*bomb);
+    ASSERT_TRUE(StepUntil([&] { return !bomb; }, 3));
+    EXPECT_EQ(ShotCount(), 0u);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_EQ(HealthOf(*weak).value, 100);
+    EXPECT_EQ(HealthOf(*strong).value, 200);
+    EXPECT_EQ(HealthOf(*far).value, 100);
+
+    StepSeconds(0.5f);
+    EXPECT_GT(weak->Position().x, 1.5f);
+    EXPECT_GT(weak->Position().y, 0);
+    EXPECT_FALSE(IsThrown(*strong));
+    StepSeconds(2.5f);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Props, TheBombTutorialSlowsTimeUntilTheTapAndComesOnceInALife) {
+    const Stage stage{.props = {Stage::At(9, "props/bomb", "TapTutorial: {distance: 6}")}};
+    Play(stage);
+    const Ref<Node> bomb = PropNode();
+    ASSERT_TRUE(StepUntil([] { return Display().hitTargetFX->GetNode().IsActive(); }));
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.15f);
+    Tap(ScreenPointOf(bomb->Position()));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(StepUntil([&] { return !bomb; }, 1)) << "the tap on the prompt is also the throw";
+
+    Restart();
+    Play(stage);
+    EXPECT_FALSE(StepUntil([] { return Time::Scale() < 1; }, 3));
+}
+
+TEST_F(Props, ThePromptGoesWithABombThatWentOffWithoutIt) {
+    Play({.props = {Stage::At(7, "props/bomb", "TapTutorial: {distance: 6}")}});
+    const Ref<Node> bomb = PropNode();
+    ASSERT_TRUE(StepUntil([] { return Display().hitTargetFX->GetNode().IsActive(); }));
+    Player().ThrowBehaviour->Throw(
+        Normalized(CenterOf(*bomb) - Player().ThrowBehaviour->GetNode().Position()));
+    ASSERT_TRUE(StepUntil([&] { return !bomb; }));
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Display().hitTargetFX->GetNode().IsActive());
+}
+
+TEST_F(Props, TheSlashTutorialFollowsItsTargetAndAddsTheHintASecondLater) {
+    Play({.props = {Stage::At(12, "props/crate", "TutorialTrigger: {distance: 10}", 1)}});
+    const TutorialOverlay& overlay = *Display().tutorialOverlay;
+    ASSERT_TRUE(StepUntil([&] { return overlay.Target() == PropNode(); }));
+    EXPECT_NEAR(Gap(*PropNode()), 10, 0.15f);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(overlay.slashTutorial->IsActive());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(overlay.slashTutorial->IsActiveInHierarchy());
+    EXPECT_LT(glm::distance(Vec2(overlay.GetNode().Position()), ScreenPointOf(PropNode()->Position())), 10);
+}
+
+TEST_F(Props, AGiftIsHeldForTheLevelAndTheDoorCelebratesTheWin) {
+    const auto held = [] { return Player().usingSword->GetNode().name; };
+    UserData& user = UserData::Instance();
+    Play({.route = {Stage::Run(0, 6)},
+          .props = {Stage::At(8, "props/door"), Stage::At(3, "props/gift", "SwordGift: {swordID: 4}")}});
+    const Ref<Node> gift = PropNode(1);
+    ASSERT_TRUE(StepUntil([&] { return !gift; }));
+    EXPECT_EQ(held(), user.GetBladeConfig(4)->name);
+    EXPECT_EQ(Player().swordHolder->GetAllInChildren<Sword>().size(), 1u);
+    EXPECT_EQ(std::pair(user.tempBladeId, user.bladeUsingId), std::pair(4, 0));
+
+    const ParticleEffect& confetti = *PropNode(0)->Require<Door>().confetties.at(0);
+    EXPECT_FALSE(confetti.IsPlaying());
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::Ending; }));
+    EXPECT_TRUE(confetti.IsPlaying());
+    Load({});
+    EXPECT_EQ(held(), user.GetBladeConfig(0)->name);
+}
+
+class Hands : public Combat {
+protected:
+    static HandAttack& Fists() { return *Player().handAttack; }
+
+    void PlayWithHands(const Stage& stage, float runSpeed = 0) {
+        Play(stage, runSpeed);
+        Player().ActiveHand();
+        Step();
+    }
+
+    void Punch(const Node& target) {
+        TapOn(target);
+        EXPECT_FALSE(Fists().canAttack);
+        EXPECT_TRUE(StepUntil([] { return Fists().canAttack; }, 2));
+    }
+};
+
+TEST_F(Hands, PunchByTurnsAndSendAnEnemyFlyingOnceItIsWeak) {
+    PlayWithHands({.enemies = {Foe(2, "Health: {value: 2100}, MeleeAttack: {}")}});
+    const Ref<Node> enemy = EnemyNode();
+    TapOn(*enemy);
+    EXPECT_EQ(StateOf(*Fists().handRAnimator), "Attack");
+    Punch(*enemy);
+    EXPECT_EQ(HealthOf(*enemy).value, 1100) << "a tap during a punch is ignored";
+    EXPECT_FALSE(IsThrown(*enemy));
+
+    TapOn(*enemy);
+    EXPECT_EQ(StateOf(*Fists().handLAnimator), "Attack");
+    StepSeconds(0.8f);
+    EXPECT_EQ(HealthOf(*enemy).value, 100);
+    EXPECT_GT(enemy->Position().z, 3);
+    StepSeconds(2);
+    EXPECT_FALSE(enemy);
+}
+
+TEST_F(Hands, APunchedShotIsHarmlessAndFreesTheRun) {
+    for (const char* kind : {"pellet", "orb", "yarn", "wisp"}) {
+        SCOPED_TRACE(kind);
+        PlayWithHands({.enemies = {Shooter(9, kind)}}, 0.01f);
+        const Ref<Bullet> shot = AwaitShot();
+        HoldInReach(shot);
+        Punch(shot->GetNode());
+        EXPECT_EQ(RunOffset(), 0);
+        StepSeconds(3);
+        EXPECT_EQ(State(), GameState::Playing);
+    }
+}
+
+TEST_F(Hands, LeaveUnlistedThingsAloneAndLastOneLevel) {
+    const Stage stage{.props = {Stage::At(2, "props/crate"), Stage::At(9, "props/bomb", "", 2)}};
+    PlayWithHands(stage);
+    Fists().targetTags = {"Enemy"};
+    Punch(*PropNode(0));
+    EXPECT_GT(Heard(EventName::HandTrigger), 0);
+    EXPECT_FALSE(IsThrown(*PropNode(0)));
+    Fists().targetTags = {PropNode(0)->tag};
+    Punch(*PropNode(0));
+    EXPECT_GT(PropNode(0)->Position().z, 2.2f);
+    Punch(*PropNode(1));
+    EXPECT_EQ(Heard(EventName::MainThrowShuriken), 0);
+
+    Play(stage, 0);
+    TapOn(*PropNode(1));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Heard(EventName::MainThrowShuriken), 1);
+    EXPECT_EQ(Heard(EventName::HandAttack), 0);
+}
+
+}  // namespace
+}  // namespace Game
