@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Map.h"
+#include "game/ui/BossAlert.h"
 #include "game/ui/GameLayer.h"
 #include "game/ui/HitTargetFX.h"
 #include "game/ui/NewSkinLayer.h"
@@ -78,7 +79,7 @@ TEST_P(ScreenLayout, EveryControlIsLargeEnoughAndClearOfTheNotchAndTheBanner) {
     Run(4.5f);
     Photograph("boot");
     Run(14);
-    EXPECT_GT(World::Current().GetScreen().bannerHeight, 0);
+    ASSERT_GT(World::Current().GetScreen().bannerHeight, 0);
     Check("GameLayer", "start");
 
     Tap("GameLayer/**/ShopButton");
@@ -114,7 +115,10 @@ TEST_P(ScreenLayout, EveryControlIsLargeEnoughAndClearOfTheNotchAndTheBanner) {
     Check("PowerUpLayer", "power_prize", 1.2f);
     Tap("PowerUpLayer/**/ClaimButton");
     StartLevel();
-    Find("GameLayer/**/BossAlert").SetActive(true);
+    // Full, as there is no boss for it to follow.
+    Node& bossBar = Find("GameLayer/**/BossAlert");
+    bossBar.Require<Game::BossAlert>().SetEnabled(false);
+    bossBar.SetActive(true);
     Check("GameLayer", "playing");
     ExpectTheBladeGetsPresses();
 

@@ -1,7 +1,4 @@
-"""The title picture: the horde charges down the meadow road. Phones show only its middle three fifths.
-
-It is staged from the exported models, so build those first.
-"""
+"""The title picture: the horde charges down the meadow road. Phones show only its middle three fifths."""
 import random
 from math import cos, pi, sin
 

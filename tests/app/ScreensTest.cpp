@@ -1,0 +1,328 @@
+#include "app/ScreensGame.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Slider.h"
+#include "game/character/Character.h"
+#include "game/character/HandAttack.h"
+#include "game/effects/Slave.h"
+#include "game/flow/EventCenter.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PlayZone.h"
+#include "game/ui/EndLayer.h"
+#include "game/ui/SettingLayer.h"
+#include "runtime/ad/MediationAdsManager.h"
+#include "runtime/ui/UIBtn.h"
+#include "support/Finger.h"
+
+#include <set>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using BootScene = ScreensGame;
+
+TEST_F(BootScene, WaitsForAdvertisementsOnlyWhileTheyMayStillCome) {
+    const struct {
+        const char* save;
+        double initDelay;
+        float seconds;
+    } cases[] = {{"{}", 2, 6}, {"{}", 10, 10}, {"{}", 1000, 15}, {R"({"adsDisabled": true})", 1000, 6}};
+    for (const auto& [save, initDelay, seconds] : cases) {
+        session.reset();
+        data.Write("save.json", save);
+        options.services.ads.initDelay = initDelay;
+        Launch();
+        Run(3);
+        EXPECT_NEAR(World::Current().Root().Find("Title/**/Bar")->Require<Slider>().Value(), 0.5f, 0.01f);
+        EXPECT_NEAR(3 + RunUntil([] { return Game::GameManager::Inst != nullptr; }, "the game"), seconds,
+                    0.15f)
+            << save << initDelay;
+    }
+}
+
+TEST_F(BootScene, AppOpenShowsOnEveryReturnButNotAtTheFirstLaunch) {
+    Boot();
+    EXPECT_THAT(Events({"ad_show"}), IsEmpty());
+    World::Current().SetPaused(true);
+    World::Current().SetPaused(false);
+    WatchAd();
+    Boot();
+    EXPECT_THAT(Events({"ad_show"}),
+                ElementsAre("ad_show app_open GameLayer Success", "ad_show app_open GameLayer Success"));
+}
+
+class Screens : public ScreensGame {
+protected:
+    void BootWith(const std::string& save) {
+        data.Write("save.json", save);
+        Boot();
+    }
+
+    void PressWithoutAFrame(const std::string& button) {
+        Find(button).Require<Zamtor::Runtime::UIBtn>().onClick.Invoke();
+    }
+
+    void WatchEveryAd() {
+        for (Run(0.3f); IsAdShowing(); Run(0.3f)) WatchAd();
+    }
+};
+
+TEST_F(Screens, EveryButtonReportsItsClickFirst) {
+    Boot();
+    for (auto* button : Manager().canvas->GetAllInChildren<Zamtor::Runtime::UIBtn>()) {
+        Manager().CloseScreens();
+        Manager().LoadLevel();
+        Node* layer = &button->GetNode();
+        while (layer->Parent() != Manager().canvas) layer = layer->Parent();
+        Find("NotifyLayer").SetActive(false);
+        layer->SetActive(true);
+        button->onClick.Invoke();
+        const Lines clicks = Events({"btn_click"});
+        ASSERT_FALSE(clicks.empty());
+        EXPECT_EQ(clicks.back(), "btn_click " + button->GetNode().name + " " + layer->name + " click");
+    }
+}
+
+TEST_F(Screens, TheSpinnerShowsWhatAClickWouldPayOnEveryWin) {
+    BootWith(R"({"rated": true})");
+    for (const int reward : {70, 170}) {
+        User().coinCollect = reward;
+        Win();
+        Tap("EndLayer/**/NextButton");
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 100; ++frame, session->Step()) {
+            constexpr int kMultipliers[] = {2, 3, 4, 5, 4, 3, 2};
+            const auto x = [&](const std::string& name) { return Find("EndLayer/**/" + name).Position().x; };
+            const auto segment =
+                static_cast<int>(7 * (x("Needle") - x("Border0")) / (x("Border7") - x("Border0")));
+            const std::string shown = TextOf("EndLayer/**/MultiplyButton/Label");
+            ASSERT_EQ(shown, std::to_string(reward * kMultipliers[segment])) << frame;
+            seen.insert(shown);
+        }
+        EXPECT_EQ(seen.size(), 4);
+
+        const int expected = User().coin + std::stoi(TextOf("EndLayer/**/MultiplyButton/Label"));
+        PressWithoutAFrame("EndLayer/**/MultiplyButton");
+        WatchAd();
+        EXPECT_EQ(User().coin, expected);
+    }
+}
+
+TEST_F(Screens, ALevelIsSettledOnceHoweverTheButtonsArePressed) {
+    const struct {
+        int level;
+        bool wins;
+        Lines presses;
+        int levelAfter;
+    } cases[] = {
+        {1, true, {"MultiplyButton", "CollectButton"}, 2},
+        {1, true, {"CollectButton", "MultiplyButton", "CollectButton"}, 2},
+        {3, true, {"CollectButton", "MultiplyButton", "CollectButton"}, 4},
+        {3, true, {"MultiplyButton", "MultiplyButton", "CollectButton"}, 4},
+        {1, false, {"SkipButton", "RetryButton", "SkipButton"}, 2},
+        {3, false, {"RetryButton", "SkipButton"}, 3},
+    };
+    for (const auto& [level, wins, presses, levelAfter] : cases) {
+        SCOPED_TRACE(testing::PrintToString(presses) + std::to_string(level));
+        session.reset();
+        BootWith(nlohmann::json{{"level", level}}.dump());
+        if (wins) {
+            Win();
+            Tap("EndLayer/**/NextButton");
+        } else {
+            Lose();
+        }
+        const size_t paidBefore = Events({"currency_gain"}).size();
+        const size_t loadsBefore = Events({"screen_show game"}).size();
+        for (const std::string& button : presses) PressWithoutAFrame("EndLayer/**/" + button);
+        WatchEveryAd();
+        EXPECT_EQ(Events({"currency_gain"}).size() - paidBefore, wins ? 1 : 0);
+        EXPECT_EQ(Events({"screen_show game"}).size() - loadsBefore, 1);
+        EXPECT_EQ(User().level, levelAfter);
+    }
+}
+
+TEST_F(Screens, AnAdvertisementClosedEarlyPaysNothingAndMayBeTriedAgain) {
+    Boot();
+    Lose();
+    Tap("EndLayer/**/SkipButton");
+    Run(1.5f);
+    Finger::Tap(*World::Current().Root().Find("HouseAds/**/AdSkip"));
+    Run(1);
+    EXPECT_EQ(User().level, 1);
+    Tap("EndLayer/**/SkipButton");
+    WatchAd();
+    EXPECT_EQ(User().level, 2);
+}
+
+TEST_F(Screens, AFoundBladeIsKeptOnlyForAnAdvertisement) {
+    BootWith(R"({"rated": true})");
+    for (const bool watches : {false, true}) {
+        Game::Player().SetSword(7);
+        Win();
+        EXPECT_EQ(TextOf("NewSkinLayer/**/Name"), "Thunderclap");
+        Tap(watches ? "NewSkinLayer/**/KeepButton" : "NewSkinLayer/**/DeclineButton");
+        if (watches) {
+            WatchAd();
+            Tap("NewSkinLayer/**/ClaimButton");
+        }
+        Tap("EndLayer/**/CollectButton");
+        WatchEveryAd();
+        EXPECT_EQ(User().GetBladeSaveData(7).unlocked, watches);
+        EXPECT_EQ(User().tempBladeId, watches ? 7 : 0);
+    }
+}
+
+TEST_F(Screens, OnlyACompletedReviewCountsAsRated) {
+    const struct {
+        Lines stars;
+        Services::LocalReviewSettings review;
+        bool staysOpen, rated;
+    } cases[] = {
+        {{}, {}, false, false},
+        {{"Star4", "Star2"}, {}, false, false},
+        {{"Star4"}, {.failRequest = true}, true, false},
+        {{"Star4"}, {.failLaunch = true}, false, false},
+        {{"Star4"}, {}, false, true},
+    };
+    Boot();
+    for (const auto& [stars, review, staysOpen, rated] : cases) {
+        Manager().CloseScreens();
+        User().level = 2;
+        Manager().LoadLevel();
+        Outside().review = review;
+        Win();
+        for (const std::string& star : stars) Tap("RateLayer/**/" + star);
+        EXPECT_EQ(TextOf("RateLayer/**/RateButton/Label"), stars.empty() ? "LATER" : "SUBMIT");
+        Tap("RateLayer/**/RateButton");
+        Run(0.2f);
+        EXPECT_EQ(IsShown("RateLayer"), staysOpen);
+        EXPECT_EQ(IsShown("EndLayer"), !staysOpen);
+        EXPECT_EQ(Saved()["rated"], rated);
+    }
+}
+
+TEST_F(Screens, TheShopSellsWhatTheLevelAllowsAtARisingPrice) {
+    BootWith(R"({"coin": 499})");
+    Tap("GameLayer/**/ShopButton");
+    Tap("ShopLayer/**/UnlockButton");
+    Tap("ShopLayer/**/Blade1");
+    EXPECT_EQ(User().coin, 499);
+    EXPECT_EQ(User().bladeUsingId, 0);
+    EXPECT_FALSE(IsShown("ShopLayer/**/Blade3/Requirement"));
+    EXPECT_EQ(TextOf("ShopLayer/**/Blade4/Requirement/Label"), "Lv\n5");
+
+    // Three blades are for sale at the first level, and the last takes the last coin.
+    User().UpdateCoin(1 + 700 + 900, "test");
+    for (const char* price : {"-500", "-700", "-900"}) {
+        EXPECT_EQ(TextOf("ShopLayer/**/UnlockButton/Label"), price);
+        Tap("ShopLayer/**/UnlockButton");
+        Tap("NewSkinLayer/**/ClaimButton");
+    }
+    EXPECT_EQ(TextOf("ShopLayer/**/Coins/Amount"), "0");
+    User().UpdateCoin(5000, "test");
+    Tap("ShopLayer/**/UnlockButton");
+    EXPECT_EQ(User().coin, 5000);
+    for (const auto& [id, blade] : User().bladeDatas) EXPECT_EQ(blade.unlocked, id <= 3) << id;
+
+    Tap("ShopLayer/**/Blade0");
+    EXPECT_EQ(User().tempBladeId, 0);
+    EXPECT_TRUE(IsShown("ShopLayer/**/Blade0/Equipped"));
+    Tap("ShopLayer/**/BackButton");
+    Run(0.2f);
+    EXPECT_THAT(Events({"ad_show"}), IsEmpty());
+}
+
+TEST_F(Screens, TheRemoteConfigurationDecidesFromWhichLevelsAdvertisementsShow) {
+    data.Write("remote_config.json", R"({"start_level_show_inter": 1, "start_level_show_collap_banner": 3})");
+    Boot();
+    Run(10);
+    for (const int level : {2, 3}) {
+        User().level = level;
+        Manager().LoadLevel();
+        Run(1.5f);
+        EXPECT_EQ(World::Current().Root().Find("HouseAds/AdBanner/Expanded")->IsActiveInHierarchy(),
+                  level == 3);
+    }
+    User().level = 1;
+    Tap("GameLayer/**/ShopButton");
+    Tap("ShopLayer/**/BackButton");
+    WatchAd();
+    EXPECT_THAT(Events({"ad_show"}), ElementsAre("ad_show inter exit_shop Success"));
+}
+
+struct TapCounter : Object {
+    void Count() { ++taps; }
+    int taps = 0;
+};
+
+TEST_F(Screens, TheSettingsFreezeALevelAndKeepTapsFromIt) {
+    Lines opened;
+    options.services.browser = [&](const std::string& url) { return opened.emplace_back(url), true; };
+    Boot();
+    StartLevel();
+    // So that a tap anywhere on the screen would hit something.
+    Node& wall = Node::Create("Wall");
+    wall.SetPosition(Game::Player().GetNode().Position() + Vec3(0, 0, 20));
+    wall.Add<BoxCollider>([](BoxCollider& box) { box.size = {200, 200, 1}; });
+    TapCounter counter;
+    Game::EventCenter::RegisterEvent<&TapCounter::Count>(Game::EventName::HitClick, counter);
+
+    Tap("GameLayer/**/SettingsButton");
+    Game::Slave::Inst->SlowMotion(0.5f, 0.1f, 2);
+    Run(1);
+    const double frozenAt = Time::Now();
+    Tap("SettingLayer/**/SoundButton");
+    Tap("SettingLayer/**/PrivacyButton");
+    Run(2);
+    EXPECT_EQ(Time::Now(), frozenAt);
+    EXPECT_EQ(Saved()["soundOn"], false);
+    EXPECT_THAT(opened, ElementsAre(testing::StartsWith("https://")));
+    Tap("SettingLayer/**/CloseButton");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(counter.taps, 0);
+    Tap("GameLayer/BladePanel");
+    EXPECT_EQ(counter.taps, 1);
+
+    // Closed again before it has popped in.
+    PressWithoutAFrame("GameLayer/**/SettingsButton");
+    PressWithoutAFrame("SettingLayer/**/CloseButton");
+    Run(1);
+    EXPECT_GT(Time::Scale(), 0);
+}
+
+TEST_F(Screens, ThePowerUpOfferHoldsTheLevelBackAndGivesTheHandsForOneLevel) {
+    Boot();
+    auto& maps = Game::LevelManager::Inst->mapPrefab;
+    maps.assign(9, std::shared_ptr(maps[1]));
+    // With nine maps, level 13 plays map 7 again.
+    for (const auto& [level, offers] : {std::pair{6, false}, {8, false}, {7, true}, {13, true}}) {
+        Manager().CloseScreens();
+        User().level = level;
+        Manager().LoadLevel();
+        ASSERT_EQ(IsShown("PowerUpLayer"), offers) << level;
+    }
+    WaitFor("GameLayer/BladePanel");
+    Finger::Tap(Vec2(10, 400));
+    EXPECT_EQ(Manager().state, Game::GameState::Pause);
+    EXPECT_FALSE(IsShown("GameLayer/Hud/Start"));
+
+    Tap("PowerUpLayer/**/GetItButton");
+    WatchAd();
+    Tap("PowerUpLayer/**/ClaimButton");
+    const Node& hands = Game::Player().handAttack->GetNode();
+    EXPECT_TRUE(hands.IsActive() && IsShown("GameLayer/Hud/TapHint") && IsShown("GameLayer/Hud/Start"));
+
+    Manager().LoadLevel();
+    Tap("PowerUpLayer/**/NoThanksButton");
+    EXPECT_FALSE(hands.IsActive());
+    StartLevel();
+}
+
+}  // namespace
+}  // namespace Testing
