@@ -79,6 +79,7 @@
 #include "game/obstacle/SwordGift.h"
 #include "game/obstacle/TapTutorial.h"
 #include "game/obstacle/TutorialTrigger.h"
+#include "game/sound/BladeSwish.h"
 #include "game/sound/GeneralSoundPlay.h"
 #include "game/sound/MainSoundPlay.h"
 #include "game/sound/PlaySoundOnEnable.h"
@@ -128,7 +129,8 @@ void RegisterGame(Registry& registry) {
     registry.Add<ActionController, CheckPoint, HookObject, LevelManager, Map, OnRoute, PlayZone,
                  SwingCheckPoint>();
     registry.Add<Platform, Scenery, Setting>();
-    registry.Add<GeneralSoundPlay, MainSoundPlay, PlaySoundOnEnable, SoundCue, SoundManager, SoundPlay>();
+    registry.Add<BladeSwish, GeneralSoundPlay, MainSoundPlay, PlaySoundOnEnable, SoundCue, SoundManager,
+                 SoundPlay>();
     registry.Add<Bomb, Chest, Door, Explosion, SwordGift, TapTutorial, TutorialTrigger>();
     registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitTargetFX, LevelProgress, MapProgress,
                  ProgressBar, TutorialOverlay>();

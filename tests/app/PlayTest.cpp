@@ -74,6 +74,18 @@ TEST_F(Playing, AFreshRecordGoesThroughEveryLevelAndThenCycles) {
     }
 }
 
+TEST_F(Playing, AMonkeyInAnUnreliableWorldBreaksNothing) {
+    Session::Options options = Options(6);
+    options.player = "monkey";
+    options.upsets = true;
+    Session session(options);
+    for (int i = 0; i < 10; ++i) {
+        const PlayRecord play = session.Play();
+        EXPECT_NE(play.result, "stuck");
+        EXPECT_EQ(play.errors, 0);
+    }
+}
+
 TEST_F(Playing, ARestartResumesAtTheSavedLevel) {
     ExpectResult(Session(Options({})).Play(), "win");
     EXPECT_EQ(Session(Options({})).Play().level, 2);

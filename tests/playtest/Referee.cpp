@@ -48,8 +48,8 @@ Referee::Referee() {
         if (level == Log::Level::Error) ++errors;
         if (previousSink) {
             previousSink(level, line);
-        } else if (level != Log::Level::Info) {
-            fmt::print(stderr, "{}: {}\n", level == Log::Level::Error ? "error" : "warning", line);
+        } else if (level == Log::Level::Error) {
+            fmt::print(stderr, "error: {}\n", line);
         }
     });
     EventCenter::RegisterEvent<&Referee::OnLoadLevel>(EventName::LoadLevel, *this);
@@ -70,6 +70,7 @@ void Referee::OnLoadLevel() {
 }
 
 std::optional<PlayRecord> Referee::Watch(float frameMs) {
+    if (PlayZone::Inst && UserData::Instance().coin < 0) Log::Error("the balance is negative");
     if (!underWay || !PlayZone::Inst) return {};
     if (record.frames++ == 0) {
         record.loadMs = frameMs;

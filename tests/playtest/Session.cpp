@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include "engine/platform/EventPump.h"
 #include "engine/render/Graphics.h"
 #include "game/flow/UserData.h"
 #include "kerfline/utility/CutterBehaviour.h"
@@ -19,6 +20,8 @@ constexpr int kPatienceSeconds = 240;
 constexpr int kPatienceWithMonkeySeconds = 3600;
 // By then the pieces have come apart.
 constexpr int kFramesFromCutToShot = 9;
+// On average.
+constexpr int kFramesPerUpset = 200;
 
 Game::App::Options InLockstep(Game::App::Options options) {
     options.services.lockstep = true;
@@ -60,6 +63,7 @@ void Session::SetPlayer(const std::string& name) {
 }
 
 std::optional<PlayRecord> Session::Step() {
+    if (options.upsets) Upset();
     if (player) player->Act();
     app.GetWorld().WaitForSceneLoad();
     const double start = ThreadMilliseconds();
@@ -79,6 +83,23 @@ PlayRecord Session::Play() {
     }
     ++plays;
     return referee.Close();
+}
+
+void Session::Upset() {
+    if (upsetRandom.Range(0, kFramesPerUpset) != 0) return;
+    World& world = app.GetWorld();
+    switch (upsetRandom.Range(0, 3)) {
+        case 0: {
+            Services::LocalAdSettings& ads = app.GetServices().settings.ads;
+            ads.fills = upsetRandom.Value() < 0.6f;
+            ads.failsToDisplay = upsetRandom.Value() < 0.3f;
+            break;
+        }
+        case 1:
+            FitScreen(world.GetScreen(), {upsetRandom.Range(200, 1300), upsetRandom.Range(400, 1400)});
+            break;
+        default: world.SetPaused(true); world.SetPaused(false);
+    }
 }
 
 void Session::Draw() {

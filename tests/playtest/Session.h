@@ -19,6 +19,8 @@ public:
         // "skilled", "idle", "monkey", or "none" for a test that has its own finger.
         std::string player = "skilled";
         bool takesHands = false;
+        // Throws in failing advertisements, resizes, and trips to the background.
+        bool upsets = false;
         // Where to write screenshots; empty for none. It needs a display in `app`.
         std::string shotFolder;
         // In frames.
@@ -38,12 +40,14 @@ public:
     Game::App& GetApp() { return app; }
 
 private:
+    void Upset();
     void Draw();
 
     Options options;
     Game::App app;
     Referee referee;
     std::unique_ptr<ScriptedPlayer> player;
+    Random upsetRandom{options.app.seed + 1};
     int plays = 0;
     int cutsSeen = 0;
     int cutShotFrame = -1;

@@ -38,6 +38,7 @@ void Print(const PlayRecord& play, bool drawn) {
         {"sim_ms_p99", Rounded(play.FrameMsAt(0.99f))},
         {"rss_mb", Rounded(ResidentMegabytes())},
         {"load_ms", Rounded(play.loadMs)},
+        {"total_frames", World::Current().GetClock().Frame()},
         {"checkpoint", play.checkPoint},
         {"distance", Rounded(play.distance)},
     };
@@ -62,6 +63,7 @@ int main(int argc, char** argv) try {
     cli.add_option("--seed", options.app.seed, "Seeds the game and the player");
     cli.add_option("--player", options.player)->check(CLI::IsMember({"skilled", "idle", "monkey"}));
     cli.add_flag("--hands", options.takesHands, "Take the hand power-up where it is offered");
+    cli.add_flag("--upsets", options.upsets, "Throw in failing advertisements, resizes and pauses");
     cli.add_option("--data-dir", options.app.dataFolder, "The data folder (default: a throw-away one)");
     cli.add_option("--shots", options.shotFolder, "Also draw, and write screenshots into this folder");
     cli.add_option("--shot-every", options.shotInterval, "Frames between screenshots")
@@ -70,17 +72,23 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
+    Log::Redirect([](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info)
+            std::cerr << (level == Log::Level::Error ? "error: " : "warning: ") << line << '\n';
+    });
     const Testing::TempFolder throwAway;
     if (options.app.dataFolder.empty()) options.app.dataFolder = throwAway.Path();
     if (!options.shotFolder.empty()) options.app.display = Game::App::Display::Hidden;
 
     Session session(options);
+    bool faultless = true;
     for (int i = 0; i < plays; ++i) {
         const PlayRecord play = session.Play();
         Print(play, !options.shotFolder.empty());
         if (play.result == "stuck") return 1;
+        faultless = faultless && play.errors == 0;
     }
-    return 0;
+    return faultless ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

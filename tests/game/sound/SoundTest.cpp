@@ -139,8 +139,8 @@ TEST_F(Sound, TheBladeInHandAndTheGroundChooseTheClip) {
     for (const auto& [id, slash, impact] : blades) {
         UserData::Instance().tempBladeId = id;
         EXPECT_THAT(Raise(EventName::MainSlash), ElementsAre(slash));
-        EXPECT_THAT(Raise(EventName::SlashImpact), ElementsAre(slash, impact));
-        EXPECT_THAT(Raise(EventName::MetalBreak), ElementsAre(slash, "metal_break"));
+        EXPECT_THAT(Raise(EventName::SlashImpact), ElementsAre(impact));
+        EXPECT_THAT(Raise(EventName::MetalBreak), ElementsAre("metal_break"));
     }
     EXPECT_THAT(Raise(EventName::MainFoot, {Payload::kTag, std::string("Indoor")}),
                 ElementsAre("step_indoor"));
