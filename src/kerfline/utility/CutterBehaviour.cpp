@@ -118,6 +118,8 @@ void CutterBehaviour::Deliver(Request& request) {
     Info& info = request.info;
     if (MeshTarget* target = info.MeshTarget) {
         --target->pendingCuts;
+        // A target that has been taken out of its root may have outlived it.
+        if (!target->GameobjectRoot) target->GameobjectRoot = &target->GetNode();
         if (!target->replaced) info.MeshToWorld = target->MeshToWorld();
     }
     const bool success = request.task.Succeeded();

@@ -1,4 +1,4 @@
-// A world whose `Probe` components write down the contacts that they hear of.
+// A world whose `ContactProbe` components write down the contacts that they hear of.
 #pragma once
 
 #include "engine/content/Registry.h"
@@ -11,7 +11,9 @@
 
 namespace Testing {
 
-class Probe : public Engine::Component, public Engine::TriggerListener, public Engine::CollisionListener {
+class ContactProbe : public Engine::Component,
+                     public Engine::TriggerListener,
+                     public Engine::CollisionListener {
 public:
     void OnTriggerEnter(Engine::Collider& other) override {
         entered.push_back(other.GetNode().name);
@@ -26,12 +28,12 @@ public:
 
 class PhysicsFixture : public TestWorld {
 protected:
-    PhysicsFixture() { world.GetRegistry().Add<Probe>(); }
+    PhysicsFixture() { world.GetRegistry().Add<ContactProbe>(); }
 
     Engine::Node& Make(const std::string& name, const Engine::Vec3& position, const std::string& components,
                        Engine::Node* parent = nullptr) {
         Engine::Node& node =
-            Build("{name: " + name + ", components: {Probe: {}, " + components + "}}", parent);
+            Build("{name: " + name + ", components: {ContactProbe: {}, " + components + "}}", parent);
         node.SetLocalPosition(position);
         return node;
     }
@@ -39,7 +41,7 @@ protected:
     void PhysicsSteps(int count = 1) {
         for (int i = 0; i < count; ++i) world.Step(Engine::Clock::kPhysicsStep);
     }
-    static Probe& ProbeOn(const Engine::Node& node) { return node.Require<Probe>(); }
+    static ContactProbe& ProbeOn(const Engine::Node& node) { return node.Require<ContactProbe>(); }
 };
 
 }  // namespace Testing
