@@ -3,6 +3,7 @@
 #include "BareStage.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Polyline.h"
+#include "game/GameWorld.h"
 
 #include <atomic>
 #include <thread>
@@ -161,6 +162,34 @@ TEST_F(DrawingPanel, JoinsItsThreadsWhenItGoes) {
     panel->GetNode().DestroyNow();
     EXPECT_TRUE(held->answered);
     EXPECT_THAT(Player().listAction, IsEmpty());
+}
+
+using DrawingPanelInALevel = GameWorld;
+
+TEST_F(DrawingPanelInALevel, TheFirstDragStartsPlayAndLaterOnesDoNot) {
+    const auto overlay = World::Current().GetContent().Parse(R"(
+components:
+  Canvas: {sortOrder: 10}
+  Image: {color: "#0000"}
+  Polyline: {}
+  DrawBehaviour: {cameraTrail: ./Eye, blade: ./Blade, line: ., recognizer: config/slash_patterns}
+children: {Eye: {active: false, components: {Camera: {}}}, Blade: {}}
+)",
+                                                             "Overlay.yaml");
+    Load({});
+    Instantiate(std::dynamic_pointer_cast<Prefab>(overlay));
+    Tap({270, 480});
+    EXPECT_EQ(State(), GameState::Pause);
+
+    for (int drag = 0; drag < 2; ++drag) {
+        Input::Current().Press({270, 480});
+        Input::Current().Release({370, 480});
+        Step(2);
+        EXPECT_EQ(State(), GameState::Playing);
+        EXPECT_EQ(Heard(EventName::StartLevel), 1);
+    }
+    StepSeconds(0.5f);
+    EXPECT_GT(Player().GetNode().Position().z, 1);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
+#include "game/GameWorld.h"
+#include "game/bullet/DirectionBullet.h"
+#include "game/bullet/ReverseBullet.h"
 #include "game/character/Health.h"
 #include "game/flow/EventCenter.h"
 #include "outline/Register.h"
@@ -143,6 +146,56 @@ children: {Rig/Body: {components: {MeshTarget: {OverrideFaceMaterial: materials/
         EXPECT_FALSE(piece->GameobjectRoot->Get<Health>());
         EXPECT_THAT(piece->Renderer()->materials, ElementsAre(testing::_, face));
     }
+}
+
+// In the real scene, beside the game's own slasher.
+class TimedSlashAtShots : public GameWorld {
+protected:
+    TimedSlashAtShots() {
+        Load({});
+        slasher->hitboxTrigger = &slasher->GetNode().AddChild("Hitbox");
+    }
+
+    template <class Kind>
+    static Kind& Incoming(const std::string& name) {
+        const auto original = World::Current().GetContent().Load<Prefab>("prefabs/bullets/" + name);
+        Bullet& shot = Bullet::Spawn(*original, {0, 0.5f, 10});
+        shot.SetMove(-kForward, 0);
+        return dynamic_cast<Kind&>(shot);
+    }
+
+    void Strike(const Bullet& shot, ActionCode code) {
+        slasher->Slash(ActionInfo{code});
+        slasher->OnTriggerTarget(*shot.GetNode().GetInChildren<Collider>());
+        Step();
+    }
+
+    Ref<SlashBehaviour> slasher = &Node::Create("Timed").Add<SlashBehaviour>();
+};
+
+TEST_F(TimedSlashAtShots, ALockedShotIsCutOnlyAlongItsArrow) {
+    const Ref<DirectionBullet> shot = &Incoming<DirectionBullet>("orb");
+    shot->direction = ActionCode::TL_to_BR;
+    Strike(*shot, ActionCode::BR_to_TL);
+    EXPECT_EQ(Heard(EventName::MetalBlock), 1);
+    EXPECT_TRUE(Pieces().empty());
+
+    Strike(*shot, ActionCode::TL_to_BR);
+    EXPECT_EQ(Heard(EventName::MetalBlock), 1);
+    EXPECT_EQ(Heard(EventName::MetalBreak), 1);
+    EXPECT_EQ(Pieces().size(), 2u);
+    EXPECT_FALSE(shot);
+}
+
+TEST_F(TimedSlashAtShots, AReversibleShotRingsAtEveryTouchAndTurnsOnce) {
+    const ReverseBullet& shot = Incoming<ReverseBullet>("yarn");
+    for (const int touches : {1, 2}) {
+        const float before = shot.GetNode().Position().z;
+        Strike(shot, ActionCode::L_to_R);
+        EXPECT_GT(shot.GetNode().Position().z, before);
+        EXPECT_EQ(Heard(EventName::MetalBlock), touches);
+    }
+    EXPECT_TRUE(Pieces().empty());
 }
 
 }  // namespace
