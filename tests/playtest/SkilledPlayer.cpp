@@ -22,7 +22,7 @@ namespace {
 constexpr float kWindUpGap = 4;
 constexpr float kStrikeGap = 1.45f;
 constexpr float kPunchGap = 2.2f;
-constexpr float kThrowGap = 7;
+constexpr float kThrowGap = 8.5f;
 // Further to the side than this, a thing is not in the way.
 constexpr float kLaneHalfWidth = 1;
 
