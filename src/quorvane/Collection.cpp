@@ -7,9 +7,15 @@
 namespace Quorvane {
 
 void BaseCollection::Describe(Engine::Schema<BaseCollection>& schema) {
-    schema.Field("saveLoadAllow", &BaseCollection::saveLoadAllow)
-        .Field("saveLoadKey", &BaseCollection::saveLoadKey)
+    schema.Field("saveLoadAllow", &BaseCollection::_saveLoadAllow)
+        .Field("saveLoadKey", &BaseCollection::_saveLoadKey)
         .Check(&BaseCollection::FindProblem);
+}
+
+std::vector<std::any> BaseCollection::List() const {
+    std::vector<std::any> elements;
+    for (int i = 0; i < Count(); ++i) elements.push_back(BaseAt(i));
+    return elements;
 }
 
 std::string BaseCollection::ToString() const {
@@ -17,7 +23,7 @@ std::string BaseCollection::ToString() const {
 }
 
 void BaseCollection::SaveIfAllowed() const {
-    if (saveLoadAllow) Save();
+    if (_saveLoadAllow) Save();
 }
 
 int BaseCollection::Checked(int index, int end) {

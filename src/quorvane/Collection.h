@@ -13,6 +13,8 @@ class BaseCollection : public Engine::Asset, public Persistence {
 public:
     virtual int Count() const = 0;
     virtual std::any BaseAt(int index) const = 0;
+    // A copy of the elements, for a caller that does not know their type.
+    std::vector<std::any> List() const;
     // Never saves.
     virtual void AssignBaseAt(int index, const std::any& value) = 0;
     virtual bool ContainsBase(const std::any& value) const = 0;
@@ -30,22 +32,22 @@ protected:
 template <class T>
 class Collection final : public BaseCollection {
 public:
-    T At(int index) const { return list[Checked(index, Count())]; }
+    T At(int index) const { return _list[Checked(index, Count())]; }
     bool Contains(const T& value) const { return IndexOf(value) >= 0; }
-    std::vector<T> ToArray() const { return list; }
-    auto begin() const { return list.begin(); }
-    auto end() const { return list.end(); }
+    std::vector<T> ToArray() const { return _list; }
+    auto begin() const { return _list.begin(); }
+    auto end() const { return _list.end(); }
 
     // -1 when the value is absent.
     int IndexOf(const T& value) const {
         for (int i = 0; i < Count(); ++i) {
-            if (IsSame(list[i], value)) return i;
+            if (IsSame(_list[i], value)) return i;
         }
         return -1;
     }
 
     void AssignAt(int index, const T& value) {
-        list[Checked(index, Count())] = value;
+        _list[Checked(index, Count())] = value;
         SaveIfAllowed();
     }
 
@@ -55,7 +57,7 @@ public:
     }
 
     void Insert(int index, const T& value) {
-        list.insert(list.begin() + Checked(index, Count() + 1), value);
+        _list.insert(_list.begin() + Checked(index, Count() + 1), value);
         SaveIfAllowed();
     }
 
@@ -65,21 +67,21 @@ public:
     }
 
     void RemoveAt(int index) {
-        list.erase(list.begin() + Checked(index, Count()));
+        _list.erase(_list.begin() + Checked(index, Count()));
         SaveIfAllowed();
     }
 
     void Clear() {
-        list.clear();
+        _list.clear();
         SaveIfAllowed();
     }
 
-    int Count() const override { return static_cast<int>(list.size()); }
+    int Count() const override { return static_cast<int>(_list.size()); }
     const std::type_info& Type() const override { return typeid(T); }
     std::any BaseAt(int index) const override { return At(index); }
 
     void AssignBaseAt(int index, const std::any& value) override {
-        list[Checked(index, Count())] = std::any_cast<const T&>(value);
+        _list[Checked(index, Count())] = std::any_cast<const T&>(value);
     }
 
     bool ContainsBase(const std::any& value) const override {
@@ -88,18 +90,18 @@ public:
     }
 
     void Save() const override {
-        if constexpr (Savable<T>) Store().Set(saveLoadKey, list);
+        if constexpr (Savable<T>) Store().Set(_saveLoadKey, _list);
     }
 
     // The default is the empty list, not the one given in content.
     void Load() override {
-        list.clear();
-        if constexpr (Savable<T>) list = Store().Get(saveLoadKey, std::vector<T>());
+        _list.clear();
+        if constexpr (Savable<T>) _list = Store().Get(_saveLoadKey, std::vector<T>());
     }
 
     static void Describe(Engine::Schema<Collection>& schema) {
         schema.template Base<BaseCollection>()
-            .Field("list", &Collection::list)
+            .Field("list", &Collection::_list)
             .Handler("Add", &Collection::Add)
             .Handler("Remove", &Collection::Remove)
             .Handler("RemoveAt", &Collection::RemoveAt)
@@ -107,7 +109,7 @@ public:
     }
 
 private:
-    std::vector<T> list;
+    std::vector<T> _list;
 };
 
 using BoolCollection = Collection<bool>;

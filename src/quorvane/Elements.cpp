@@ -89,7 +89,7 @@ bool Decode(const Value& value, LayerMask& mask) {
 
 Value Encode(const SceneInfo& scene) {
     return Value::Map{
-        {"name", scene.sceneName}, {"index", scene.sceneIndex}, {"enabled", scene.isSceneEnabled}};
+        {"name", scene._sceneName}, {"index", scene._sceneIndex}, {"enabled", scene._isSceneEnabled}};
 }
 bool Decode(const Value& value, SceneInfo& scene) {
     const auto name = value.Member<std::string>("name");
@@ -118,9 +118,9 @@ bool Decode(const Value& value, AudioClipRef& clip) {
 }  // namespace
 
 void SceneInfo::Describe(Schema<SceneInfo>& schema) {
-    schema.Field("sceneName", &SceneInfo::sceneName)
-        .Field("sceneIndex", &SceneInfo::sceneIndex)
-        .Field("isSceneEnabled", &SceneInfo::isSceneEnabled);
+    schema.Field("sceneName", &SceneInfo::_sceneName)
+        .Field("sceneIndex", &SceneInfo::_sceneIndex)
+        .Field("isSceneEnabled", &SceneInfo::_isSceneEnabled);
 }
 
 bool IsSame(const Curve& a, const Curve& b) {

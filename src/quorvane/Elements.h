@@ -39,11 +39,11 @@ struct LayerMask {
 };
 
 struct SceneInfo {
-    std::string sceneName;
-    int sceneIndex = -1;
-    bool isSceneEnabled = false;
+    std::string _sceneName;
+    int _sceneIndex = -1;
+    bool _isSceneEnabled = false;
 
-    bool IsInBuild() const { return sceneIndex >= 0; }
+    bool IsInBuild() const { return _sceneIndex >= 0; }
     bool operator==(const SceneInfo&) const = default;
     static void Describe(Engine::Schema<SceneInfo>& schema);
 };

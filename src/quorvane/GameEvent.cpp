@@ -9,29 +9,29 @@ void GameEventBase::Describe(Engine::Schema<GameEventBase>& schema) {
 }
 
 void GameEventBase::Raise() const {
-    listeners.Notify(nullptr);
-    actions.Notify(nullptr);
+    _listeners.Notify(nullptr);
+    _actions.Notify(nullptr);
 }
 
 void GameEventBase::AddListener(IGameEventListener& listener) {
-    listeners.Add(Receivers::Identity(&listener), dynamic_cast<Engine::Object*>(&listener),
-                  [&listener](const void*) { listener.OnEventRaised(); });
+    _listeners.Add(Receivers::Identity(&listener), dynamic_cast<Engine::Object*>(&listener),
+                   [&listener](const void*) { listener.OnEventRaised(); });
 }
 
 void GameEventBase::RemoveListener(IGameEventListener& listener) {
-    listeners.Remove(Receivers::Identity(&listener));
+    _listeners.Remove(Receivers::Identity(&listener));
 }
 
 void GameEventBase::RemoveAll() {
-    listeners.Clear();
-    actions.Clear();
+    _listeners.Clear();
+    _actions.Clear();
 }
 
 void TypedGameEventBase::RaiseWith(const void* value) const {
-    typedListeners.Notify(value);
-    listeners.Notify(nullptr);
-    typedActions.Notify(value);
-    actions.Notify(nullptr);
+    _typedListeners.Notify(value);
+    _listeners.Notify(nullptr);
+    _typedActions.Notify(value);
+    _actions.Notify(nullptr);
 }
 
 std::string TypedGameEventBase::TextFor(const std::type_info& element) {

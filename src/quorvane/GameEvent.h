@@ -20,32 +20,55 @@ public:
     virtual void OnEventRaised(const T& value) = 0;
 };
 
+class IGameEvent {
+public:
+    virtual void Raise() const = 0;
+    virtual void AddListener(IGameEventListener& listener) = 0;
+    virtual void RemoveListener(IGameEventListener& listener) = 0;
+    virtual void RemoveAll() = 0;
+
+protected:
+    ~IGameEvent() = default;
+};
+
+template <class T>
+class IGameEventOf {
+public:
+    virtual void Raise(const T& value) const = 0;
+    virtual void AddListener(IGameEventListenerOf<T>& listener) = 0;
+    virtual void RemoveListener(IGameEventListenerOf<T>& listener) = 0;
+    virtual void RemoveAll() = 0;
+
+protected:
+    ~IGameEventOf() = default;
+};
+
 // Registering the same listener, or the same method of the same target, a second time does nothing.
-class GameEventBase : public Engine::Asset {
+class GameEventBase : public Engine::Asset, public IGameEvent {
 public:
     // Calls the listeners and then the callbacks.
-    void Raise() const;
+    void Raise() const override;
 
-    void AddListener(IGameEventListener& listener);
-    void RemoveListener(IGameEventListener& listener);
+    void AddListener(IGameEventListener& listener) override;
+    void RemoveListener(IGameEventListener& listener) override;
 
     template <class Target>
     void AddListener(Target& target, void (Target::*method)()) {
-        actions.Add({target, method}, &target, [&target, method](const void*) { (target.*method)(); });
+        _actions.Add({target, method}, &target, [&target, method](const void*) { (target.*method)(); });
     }
     template <class Target>
     void RemoveListener(Target& target, void (Target::*method)()) {
-        actions.Remove({target, method});
+        _actions.Remove({target, method});
     }
 
     // Removes the untyped listeners and callbacks. Those of a typed event's value stay.
-    virtual void RemoveAll();
+    void RemoveAll() override;
 
     static void Describe(Engine::Schema<GameEventBase>& schema);
 
 protected:
-    Receivers listeners;
-    Receivers actions;
+    Receivers _listeners;
+    Receivers _actions;
 };
 
 class GameEvent final : public GameEventBase {};
@@ -57,35 +80,36 @@ protected:
     void RaiseWith(const void* value) const;
     static std::string TextFor(const std::type_info& element);
 
-    Receivers typedListeners;
-    Receivers typedActions;
+    Receivers _typedListeners;
+    Receivers _typedActions;
 };
 
 template <class T>
-class GameEventOf final : public TypedGameEventBase {
+class GameEventOf final : public TypedGameEventBase, public IGameEventOf<T> {
 public:
     using GameEventBase::AddListener;
     using GameEventBase::Raise;
     using GameEventBase::RemoveListener;
 
-    void Raise(const T& value) const { RaiseWith(&value); }
+    void Raise(const T& value) const override { RaiseWith(&value); }
+    void RemoveAll() override { GameEventBase::RemoveAll(); }
 
-    void AddListener(IGameEventListenerOf<T>& listener) {
-        typedListeners.Add(Receivers::Identity(&listener), dynamic_cast<Engine::Object*>(&listener),
-                           [&listener](const void* value) { listener.OnEventRaised(Unpack(value)); });
+    void AddListener(IGameEventListenerOf<T>& listener) override {
+        _typedListeners.Add(Receivers::Identity(&listener), dynamic_cast<Engine::Object*>(&listener),
+                            [&listener](const void* value) { listener.OnEventRaised(Unpack(value)); });
     }
-    void RemoveListener(IGameEventListenerOf<T>& listener) {
-        typedListeners.Remove(Receivers::Identity(&listener));
+    void RemoveListener(IGameEventListenerOf<T>& listener) override {
+        _typedListeners.Remove(Receivers::Identity(&listener));
     }
 
     template <class Target, class Argument>
     void AddListener(Target& target, void (Target::*method)(Argument)) {
-        typedActions.Add({target, method}, &target,
-                         [&target, method](const void* value) { (target.*method)(Unpack(value)); });
+        _typedActions.Add({target, method}, &target,
+                          [&target, method](const void* value) { (target.*method)(Unpack(value)); });
     }
     template <class Target, class Argument>
     void RemoveListener(Target& target, void (Target::*method)(Argument)) {
-        typedActions.Remove({target, method});
+        _typedActions.Remove({target, method});
     }
 
     std::string ToString() const { return TextFor(typeid(T)); }

@@ -11,28 +11,26 @@ namespace Quorvane {
 template <class Event, class Interface, class... Args>
 class BaseGameEventListener final : public Engine::Component, public Interface {
 public:
-    // A change takes effect when the component is next enabled.
-    std::shared_ptr<Event> event;
-    Engine::Callbacks<Args...> response;
-
-    void OnEventRaised(const Args&... value) override { response.Invoke(value...); }
+    void OnEventRaised(const Args&... value) override { _response.Invoke(value...); }
 
     static void Describe(Engine::Schema<BaseGameEventListener>& schema) {
-        schema.Field("event", &BaseGameEventListener::event)
-            .Field("response", &BaseGameEventListener::response);
+        schema.Field("event", &BaseGameEventListener::_event)
+            .Field("response", &BaseGameEventListener::_response);
     }
 
 private:
     void OnEnable() override {
-        registeredEvent = event;
-        if (registeredEvent) registeredEvent->AddListener(*this);
+        _previouslyRegisteredEvent = _event;
+        if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->AddListener(*this);
     }
 
     void OnDisable() override {
-        if (registeredEvent) registeredEvent->RemoveListener(*this);
+        if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(*this);
     }
 
-    std::shared_ptr<Event> registeredEvent;
+    std::shared_ptr<Event> _event;
+    std::shared_ptr<Event> _previouslyRegisteredEvent;
+    Engine::Callbacks<Args...> _response;
 };
 
 // Listens to any event or variable, and takes no value from it.

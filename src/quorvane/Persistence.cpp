@@ -9,11 +9,11 @@ Services::SaveStore& Persistence::Store() {
 }
 
 std::string Persistence::FindProblem() const {
-    if (!saveLoadAllow) return {};
+    if (!_saveLoadAllow) return {};
     if (Type() == typeid(NodeRef) || Type() == typeid(ObjectRef)) {
         return "expected no saveLoadAllow: a handle to an object cannot be saved";
     }
-    return saveLoadKey.empty() ? "expected a saveLoadKey with saveLoadAllow" : "";
+    return _saveLoadKey.empty() ? "expected a saveLoadKey with saveLoadAllow" : "";
 }
 
 }  // namespace Quorvane

@@ -8,12 +8,12 @@ namespace Quorvane {
 
 class Persistence {
 public:
-    bool saveLoadAllow = false;
-    std::string saveLoadKey;
+    bool _saveLoadAllow = false;
+    std::string _saveLoadKey;
 
     virtual ~Persistence() = default;
 
-    bool SaveLoadAllow() const { return saveLoadAllow; }
+    bool SaveLoadAllow() const { return _saveLoadAllow; }
     // The element type.
     virtual const std::type_info& Type() const = 0;
     virtual void Save() const = 0;

@@ -10,65 +10,65 @@ namespace Quorvane {
 
 // A copy shares the variable.
 template <class T>
-class Reference {
+class BaseReference {
 public:
-    bool useConstant = false;
-    T constantValue{};
-    std::shared_ptr<Variable<T>> variable;
+    bool _useConstant = false;
+    T _constantValue{};
+    std::shared_ptr<Variable<T>> _variable;
 
-    Reference() = default;
-    explicit Reference(T constant) : useConstant(true), constantValue(std::move(constant)) {}
+    BaseReference() = default;
+    explicit BaseReference(T constant) : _useConstant(true), _constantValue(std::move(constant)) {}
 
-    const T& Value() const { return UsesVariable() ? variable->Value() : constantValue; }
+    const T& Value() const { return UsesVariable() ? _variable->Value() : _constantValue; }
 
     // Without a variable, the reference turns into a constant for good.
     void Assign(const T& value) {
-        if (UsesVariable()) return variable->Assign(value);
-        useConstant = true;
-        constantValue = value;
+        if (UsesVariable()) return _variable->Assign(value);
+        _useConstant = true;
+        _constantValue = value;
     }
 
-    bool IsValueDefined() const { return useConstant || variable; }
-    Reference CreateCopy() const { return *this; }
+    bool IsValueDefined() const { return _useConstant || _variable; }
+    BaseReference CreateCopy() const { return *this; }
     std::string ToString() const { return ElementText(Value()); }
 
     // These take what `GameEventBase` takes, and do nothing without a variable.
     void AddListener(auto&&... receiver) const {
-        if (variable) variable->GameEventBase::AddListener(receiver...);
+        if (_variable) _variable->GameEventBase::AddListener(receiver...);
     }
     void RemoveListener(auto&&... receiver) const {
-        if (variable) variable->GameEventBase::RemoveListener(receiver...);
+        if (_variable) _variable->GameEventBase::RemoveListener(receiver...);
     }
 
 private:
-    bool UsesVariable() const { return !useConstant && variable; }
+    bool UsesVariable() const { return !_useConstant && _variable; }
 };
 
-using BoolReference = Reference<bool>;
-using ByteReference = Reference<std::uint8_t>;
-using SByteReference = Reference<std::int8_t>;
-using ShortReference = Reference<std::int16_t>;
-using UShortReference = Reference<std::uint16_t>;
-using IntReference = Reference<int>;
-using UIntReference = Reference<unsigned>;
-using LongReference = Reference<std::int64_t>;
-using ULongReference = Reference<std::uint64_t>;
-using FloatReference = Reference<float>;
-using DoubleReference = Reference<double>;
-using CharReference = Reference<char32_t>;
-using StringReference = Reference<std::string>;
-using Vector2Reference = Reference<Engine::Vec2>;
-using Vector3Reference = Reference<Engine::Vec3>;
-using Vector4Reference = Reference<Engine::Vec4>;
-using QuaternionReference = Reference<Engine::Quat>;
-using AudioClipReference = Reference<AudioClipRef>;
-using ObjectReference = Reference<ObjectRef>;
-using NodeReference = Reference<NodeRef>;
-using ColorReference = Reference<Engine::Color>;
-using Color32Reference = Reference<Color32>;
-using AnimationCurveReference = Reference<Engine::Curve>;
-using SceneReference = Reference<SceneInfo>;
-using LayerMaskReference = Reference<LayerMask>;
+using BoolReference = BaseReference<bool>;
+using ByteReference = BaseReference<std::uint8_t>;
+using SByteReference = BaseReference<std::int8_t>;
+using ShortReference = BaseReference<std::int16_t>;
+using UShortReference = BaseReference<std::uint16_t>;
+using IntReference = BaseReference<int>;
+using UIntReference = BaseReference<unsigned>;
+using LongReference = BaseReference<std::int64_t>;
+using ULongReference = BaseReference<std::uint64_t>;
+using FloatReference = BaseReference<float>;
+using DoubleReference = BaseReference<double>;
+using CharReference = BaseReference<char32_t>;
+using StringReference = BaseReference<std::string>;
+using Vector2Reference = BaseReference<Engine::Vec2>;
+using Vector3Reference = BaseReference<Engine::Vec3>;
+using Vector4Reference = BaseReference<Engine::Vec4>;
+using QuaternionReference = BaseReference<Engine::Quat>;
+using AudioClipReference = BaseReference<AudioClipRef>;
+using ObjectReference = BaseReference<ObjectRef>;
+using NodeReference = BaseReference<NodeRef>;
+using ColorReference = BaseReference<Engine::Color>;
+using Color32Reference = BaseReference<Color32>;
+using AnimationCurveReference = BaseReference<Engine::Curve>;
+using SceneReference = BaseReference<SceneInfo>;
+using LayerMaskReference = BaseReference<LayerMask>;
 
 }  // namespace Quorvane
 
@@ -80,26 +80,26 @@ class Redirection;
 struct ReadContext;
 
 template <class T>
-struct Codec<Quorvane::Reference<T>> {
-    static void Read(Quorvane::Reference<T>& reference, const Data& data, ReadContext& context) {
+struct Codec<Quorvane::BaseReference<T>> {
+    static void Read(Quorvane::BaseReference<T>& reference, const Data& data, ReadContext& context) {
         reference = {};
         if (data.IsMap()) {
             data.AllowKeys({"useConstant", "constantValue", "variable"});
-            if (const Data* field = data.Find("useConstant")) reference.useConstant = field->Flag();
-            if (const Data* field = data.Find("variable")) ReadValue(reference.variable, *field, context);
+            if (const Data* field = data.Find("useConstant")) reference._useConstant = field->Flag();
+            if (const Data* field = data.Find("variable")) ReadValue(reference._variable, *field, context);
             if (const Data* field = data.Find("constantValue")) {
-                ReadValue(reference.constantValue, *field, context);
+                ReadValue(reference._constantValue, *field, context);
             }
         } else if (data.IsScalar() && data.Text().find('/') != std::string::npos) {
-            ReadValue(reference.variable, data, context);
+            ReadValue(reference._variable, data, context);
         } else if (!data.IsNull()) {
-            reference.useConstant = true;
-            ReadValue(reference.constantValue, data, context);
+            reference._useConstant = true;
+            ReadValue(reference._constantValue, data, context);
         }
     }
 
-    static void Redirect(Quorvane::Reference<T>& reference, const Redirection& redirection) {
-        RedirectValue(reference.constantValue, redirection);
+    static void Redirect(Quorvane::BaseReference<T>& reference, const Redirection& redirection) {
+        RedirectValue(reference._constantValue, redirection);
     }
 };
 

@@ -7,21 +7,21 @@ namespace Quorvane {
 
 void BaseVariable::Describe(Engine::Schema<BaseVariable>& schema) {
     schema.Base<GameEventBase>()
-        .Field("readOnly", &BaseVariable::readOnly)
-        .Field("raiseWarning", &BaseVariable::raiseWarning)
-        .Field("isClamped", &BaseVariable::isClamped)
-        .Field("saveLoadAllow", &BaseVariable::saveLoadAllow)
-        .Field("saveLoadKey", &BaseVariable::saveLoadKey)
+        .Field("readOnly", &BaseVariable::_readOnly)
+        .Field("raiseWarning", &BaseVariable::_raiseWarning)
+        .Field("isClamped", &BaseVariable::_isClamped)
+        .Field("saveLoadAllow", &BaseVariable::_saveLoadAllow)
+        .Field("saveLoadKey", &BaseVariable::_saveLoadKey)
         .Check(&BaseVariable::FindProblem);
 }
 
 void BaseVariable::RemoveAll() {
     GameEventBase::RemoveAll();
-    changeActions.Clear();
+    _changeActions.Clear();
 }
 
 void BaseVariable::WarnOfReadOnly() const {
-    if (raiseWarning) Engine::Log::Warning("Tried to set value on {}, but value is readonly!", AssetName());
+    if (_raiseWarning) Engine::Log::Warning("Tried to set value on {}, but value is readonly!", AssetName());
 }
 
 }  // namespace Quorvane

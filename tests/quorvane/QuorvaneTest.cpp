@@ -166,7 +166,7 @@ TEST_F(Variables, AReadOnlyOneKeepsItsValueWarnsAndStillRaises) {
     const auto name = Make<StringVariable>("{type: StringVariable, value: old, readOnly: true}");
     name->AddListener(a);
     name->Assign("new");
-    name->raiseWarning = false;
+    name->_raiseWarning = false;
     name->Assign("new");
     EXPECT_EQ(name->Value(), "old");
     EXPECT_THAT(TakeCalls(), ElementsAre("a", "a"));
@@ -238,7 +238,7 @@ TEST_F(Variables, AReferenceIsAVariableOrAConstant) {
     IntReference unset = read("null");
     EXPECT_FALSE(unset.IsValueDefined());
     unset.Assign(6);
-    unset.variable = shared;
+    unset._variable = shared;
     EXPECT_EQ(unset.Value(), 6);
     EXPECT_THAT(Refusal("components: {Ear: {level: config/missing}}"), HasSubstr("Test.yaml:1"));
 }
@@ -260,9 +260,10 @@ TEST_F(Collections, OnlyAChangeThatHappensIsSaved) {
     ids->Remove(3);
     EXPECT_EQ(TakeCalls().size(), 4u);
     EXPECT_THAT(store->Get("k", std::vector<int>()), ElementsAre(5, 5, 3));
+    EXPECT_EQ(std::any_cast<int>(ids->List().back()), 3);
     EXPECT_EQ(ids->ToString(), "Collection<int>(3)");
 
-    ids->saveLoadKey = "never saved";
+    ids->_saveLoadKey = "never saved";
     ids->Load();
     EXPECT_EQ(ids->Count(), 0);
 }

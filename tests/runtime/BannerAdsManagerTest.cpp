@@ -145,6 +145,18 @@ TEST_F(Banners, TheCollapsibleOneTakesTheOthersPlaceOnceLoadedAndUntilClosed) {
     EXPECT_EQ(views.size(), 3u);
 }
 
+TEST_F(Banners, ACloseBringsTheAdaptiveOneBackEvenIfItsViewHasJustBeenReplaced) {
+    Start();
+    views[1].report.loaded();
+    Step();
+    manager.ShowCollapsibleBanner();
+    Run(1);
+    views[1].report.closed();
+    manager.LoadCollapsibleBannerAd();
+    Step();
+    EXPECT_TRUE(views[0].visible);
+}
+
 TEST_F(Banners, TheCollapsibleOneWorksWithoutAnAdaptiveView) {
     manager.Initialize();
     manager.LoadCollapsibleBannerAd();

@@ -44,7 +44,7 @@ public:
     void AddAs(std::string_view name) {
         using Base = std::conditional_t<std::is_base_of_v<Component, T>, Component, Asset>;
         AddType(
-            name, typeid(T), TypeOf<T>(), +[]() -> std::unique_ptr<Base> { return std::make_unique<T>(); });
+            name, typeid(T), TypeOf<T>(), +[] { return MakeAs<Base, T>(); });
     }
     // `extension` includes its dot.
     void AddImporter(std::string extension, Importer import);

@@ -10,6 +10,12 @@ namespace Engine {
 template <class T>
 const TypeInfo& TypeOf();
 
+// Like `make_unique`, but without a `unique_ptr<T>`, which is slow to compile for each of hundreds of Ts.
+template <class Base, class T>
+std::unique_ptr<Base> MakeAs(auto... arguments) {
+    return std::unique_ptr<Base>(new T(arguments...));
+}
+
 template <class T>
 class Schema {
 public:
@@ -107,14 +113,13 @@ private:
 
     template <class M>
     Schema& AddField(std::string_view name, M T::*member, decltype(ValueType::read) read, bool required) {
-        info.AddField(std::unique_ptr<FieldInfo>(std::make_unique<Member<M>>(member)), name,
-                      {&typeid(M), read, CopyAs<M>}, required);
+        info.AddField(MakeAs<FieldInfo, Member<M>>(member), name, {&typeid(M), read, CopyAs<M>}, required);
         return *this;
     }
 
     template <class Method, class... Args>
     Schema& AddHandler(std::string_view name, Method method) {
-        info.AddHandler(std::make_unique<BoundMethod<Method, Args...>>(method), name, {&typeid(Args)...});
+        info.AddHandler(MakeAs<HandlerInfo, BoundMethod<Method, Args...>>(method), name, {&typeid(Args)...});
         return *this;
     }
 

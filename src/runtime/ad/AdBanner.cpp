@@ -56,13 +56,13 @@ Services::MediationSdk::Callbacks AdBanner::MakeCallbacks() {
 
 void AdBanner::OnBannerAdLoadedEvent(const std::string& unit, const Services::AdInfo& info) {
     PublishSize();
-    _load.Record(Succeeded(unit, info));
+    RecordLoad(Succeeded(unit, info));
 }
 
 void AdBanner::OnBannerAdLoadFailedEvent(const std::string& unit, const Services::AdError& error) {
     // The space stays reserved, since the SDK's next refresh may fill it.
     PublishSize();
-    _load.Record(Failed(unit, error));
+    RecordLoad(Failed(unit, error));
 }
 
 void AdBanner::PublishSize() {

@@ -17,6 +17,6 @@ using AdResultGameEvent = Quorvane::GameEventOf<AdResult>;
 using AdResultGameEventListener = Quorvane::GameEventListenerOf<AdResult>;
 using AdResultEvent = Engine::Callbacks<AdResult>;
 using AdResultVariable = Quorvane::Variable<AdResult>;
-using AdResultReference = Quorvane::Reference<AdResult>;
+using AdResultReference = Quorvane::BaseReference<AdResult>;
 
 }  // namespace Zamtor::Runtime

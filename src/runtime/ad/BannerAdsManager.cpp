@@ -19,6 +19,8 @@ constexpr float kCollapsibleShowDelay = 0.3f;
 
 constexpr int kMaxBackOffExponent = 7;
 constexpr double kMicrosPerUnit = 1e6;
+constexpr const char* kPaidUnit = "banner_ad_unit";
+constexpr const char* kPaidFormat = "banner";
 
 Services::MobileAdsSdk& Sdk() {
     return World::Current().Require<Services::MobileAdsSdk>();
@@ -34,20 +36,22 @@ Services::BannerRequest CollapsibleRequest() {
     return {{{"collapsible", "bottom"}, {"collapsible_request_id", std::to_string(milliseconds)}}};
 }
 
+// Moves the chain on after a failed load, and returns the seconds to wait before the next.
+float PrepareRetry(BannerIdChain& chain, int& retryAttempt) {
+    if (!chain.IsDefault()) {
+        chain.Next();
+        return kNextUnitDelay;
+    }
+    chain.Reset();
+    retryAttempt = std::min(retryAttempt + 1, kMaxBackOffExponent);
+    return static_cast<float>(1 << retryAttempt);
+}
+
 }  // namespace
 
 BannerIdChain::BannerIdChain(std::vector<std::string> identifiers) : ids(std::move(identifiers)) {
     if (ids.empty()) throw std::invalid_argument("a chain of ad units needs at least one");
     Reset();
-}
-
-void BannerAdsManager::Banner::SetVisible(bool visible) const {
-    if (!view) return;
-    if (visible) {
-        view->sdkView->Show();
-    } else {
-        view->sdkView->Hide();
-    }
 }
 
 void BannerAdsManager::Describe(Schema<BannerAdsManager>& schema) {
@@ -73,112 +77,151 @@ void BannerAdsManager::Initialize() {
 void BannerAdsManager::OnSdkInitialized() {
     isInitialized = true;
     Log::Info("Mobile-ads SDK initialized: {}", SecondsSinceStart());
-    adaptive.retryAttempt = collapsible.retryAttempt = 0;
-    LoadDelayed(adaptive, kFirstAdaptiveLoadDelay);
-    LoadDelayed(collapsible, kFirstCollapsibleLoadDelay);
+    adaptiveBannerRetryAttemp = collapsibleBannerRetryAttemp = 0;
+    LoadAdaptiveBannerAdDelayed(kFirstAdaptiveLoadDelay);
+    LoadCollapsibleBannerAdDelayed(kFirstCollapsibleLoadDelay);
 }
 
 void BannerAdsManager::OnDestroy() {
-    adaptive.view.reset();
-    collapsible.view.reset();
+    DestroyAdaptiveBannerAd();
+    DestroyCollapsibleBannerAd();
+}
+
+void BannerAdsManager::LoadAdaptiveBannerAd() {
+    std::exchange(pendingAdaptiveLoad, {}).Stop();
+    if (removedAds || !idChainAdaptiveBanner) return;
+
+    DestroyAdaptiveBannerAd();
+    adaptiveBannerView = std::make_unique<View>();
+    View& view = *adaptiveBannerView;
+    view.sdkView = Sdk().CreateBannerView(
+        idChainAdaptiveBanner->GetId(),
+        {.loaded = OnMainThread(view, [this] { OnAdaptiveBannerAdLoaded(); }),
+         .loadFailed = OnMainThread(view, [this] { OnAdaptiveBannerAdFailedToLoad(); }),
+         .paid = OnMainThread(*this, &BannerAdsManager::OnAdaptiveBannerPaid)});
+    view.sdkView->Load({});
+    Log::Info("TRY to load adaptive banner: {}", idChainAdaptiveBanner->GetId());
+}
+
+void BannerAdsManager::LoadCollapsibleBannerAd() {
+    std::exchange(pendingCollapsibleLoad, {}).Stop();
+    if (removedAds || !idChainCollapsibleBanner) return;
+
+    DestroyCollapsibleBannerAd();
+    collapsibleBannerView = std::make_unique<View>();
+    View& view = *collapsibleBannerView;
+    view.sdkView = Sdk().CreateBannerView(
+        idChainCollapsibleBanner->GetId(),
+        {.loaded = OnMainThread(view, [this] { OnCollapsibleBannerAdLoaded(); }),
+         .loadFailed = OnMainThread(view, [this] { OnCollapsibleBannerAdFailedToLoad(); }),
+         .opened = OnMainThread(*this, &BannerAdsManager::OnCollapsibleBannerAdOpened),
+         .closed = OnMainThread(*this, &BannerAdsManager::OnCollapsibleBannerAdClosed),
+         .paid = OnMainThread(*this, &BannerAdsManager::OnCollapsibleBannerPaid)});
+    view.sdkView->Hide();
+    view.sdkView->Load(CollapsibleRequest());
+    Log::Info("TRY to load collapsible banner: {}", idChainCollapsibleBanner->GetId());
+}
+
+void BannerAdsManager::LoadAdaptiveBannerAdDelayed(float delay) {
+    pendingAdaptiveLoad =
+        StartRoutine(WaitAndLoad(delay, &pendingAdaptiveLoad, &BannerAdsManager::LoadAdaptiveBannerAd));
+}
+
+void BannerAdsManager::LoadCollapsibleBannerAdDelayed(float delay) {
+    pendingCollapsibleLoad =
+        StartRoutine(WaitAndLoad(delay, &pendingCollapsibleLoad, &BannerAdsManager::LoadCollapsibleBannerAd));
+}
+
+Routine BannerAdsManager::WaitAndLoad(float delay, RoutineHandle* pending, void (BannerAdsManager::*load)()) {
+    co_await RealSeconds(delay);
+    *pending = {};
+    (this->*load)();
+}
+
+void BannerAdsManager::DestroyAdaptiveBannerAd() {
+    adaptiveBannerView.reset();
+}
+
+void BannerAdsManager::DestroyCollapsibleBannerAd() {
+    collapsibleBannerView.reset();
     isCollapsibleBannerLoaded = false;
 }
 
-void BannerAdsManager::Load(Banner& banner) {
-    std::exchange(banner.delayedLoad, {}).Stop();
-    if (removedAds || !banner.chain) return;
-
-    banner.view = std::make_unique<View>();
-    banner.view->sdkView = Sdk().CreateBannerView(banner.chain->GetId(), MakeCallbacks(banner));
-    if (&banner == &collapsible) {
-        isCollapsibleBannerLoaded = false;
-        banner.SetVisible(false);
-        banner.view->sdkView->Load(CollapsibleRequest());
-    } else {
-        banner.view->sdkView->Load({});
-    }
-    Log::Info("TRY to load {} banner: {}", banner.kind, banner.chain->GetId());
+void BannerAdsManager::OnAdaptiveBannerAdLoaded() {
+    Log::Warning("Banner Ad Loaded");
+    idChainAdaptiveBanner->Reset();
+    adaptiveBannerRetryAttemp = 0;
+    UpdateBannerAdVisibility();
 }
 
-void BannerAdsManager::LoadDelayed(Banner& banner, float delay) {
-    banner.delayedLoad = StartRoutine(WaitAndLoad(&banner, delay));
+void BannerAdsManager::OnAdaptiveBannerAdFailedToLoad() {
+    LoadAdaptiveBannerAdDelayed(PrepareRetry(*idChainAdaptiveBanner, adaptiveBannerRetryAttemp));
 }
 
-Routine BannerAdsManager::WaitAndLoad(Banner* banner, float delay) {
-    co_await RealSeconds(delay);
-    banner->delayedLoad = {};
-    Load(*banner);
+void BannerAdsManager::OnAdaptiveBannerPaid(const Services::AdValue& adValue) {
+    AdPaidEvent(adValue, "bottom_adaptive", kPaidUnit, kPaidFormat);
 }
 
-Services::BannerView::Callbacks BannerAdsManager::MakeCallbacks(Banner& banner) {
-    View& view = *banner.view;
-    const std::string position = std::string("bottom_") + banner.kind;
-    Services::BannerView::Callbacks callbacks{
-        .loaded = OnMainThread(view, [this, &banner] { OnLoaded(banner); }),
-        .loadFailed = OnMainThread(view, [this, &banner] { OnFailedToLoad(banner); }),
-        // Revenue counts even when the view that earned it is gone.
-        .paid = OnMainThread(*this, [this, position](const auto& value) { AdPaidEvent(value, position); }),
-    };
-    if (&banner == &collapsible) {
-        callbacks.opened = OnMainThread(view, [this] { isCollapsibleBannerLoaded = false; });
-        callbacks.closed = OnMainThread(view, [this] { OnCollapsibleBannerAdClosed(); });
-    }
-    return callbacks;
+void BannerAdsManager::OnCollapsibleBannerAdLoaded() {
+    idChainCollapsibleBanner->Reset();
+    collapsibleBannerRetryAttemp = 0;
+    isCollapsibleBannerLoaded = true;
 }
 
-void BannerAdsManager::OnLoaded(Banner& banner) {
-    banner.chain->Reset();
-    banner.retryAttempt = 0;
-    if (&banner == &collapsible) {
-        isCollapsibleBannerLoaded = true;
-    } else {
-        Log::Warning("Banner Ad Loaded");
-        UpdateBannerAdVisibility();
-    }
+void BannerAdsManager::OnCollapsibleBannerAdFailedToLoad() {
+    LoadCollapsibleBannerAdDelayed(PrepareRetry(*idChainCollapsibleBanner, collapsibleBannerRetryAttemp));
+    isCollapsibleBannerLoaded = false;
 }
 
-void BannerAdsManager::OnFailedToLoad(Banner& banner) {
-    if (banner.chain->IsDefault()) {
-        banner.chain->Reset();
-        banner.retryAttempt = std::min(banner.retryAttempt + 1, kMaxBackOffExponent);
-        LoadDelayed(banner, static_cast<float>(1 << banner.retryAttempt));
-    } else {
-        banner.chain->Next();
-        LoadDelayed(banner, kNextUnitDelay);
-    }
-    if (&banner == &collapsible) isCollapsibleBannerLoaded = false;
+void BannerAdsManager::OnCollapsibleBannerAdOpened() {
+    isCollapsibleBannerLoaded = false;
 }
 
 void BannerAdsManager::OnCollapsibleBannerAdClosed() {
     isCollapsibleBannerLoaded = false;
-    LoadDelayed(collapsible, kReloadAfterCloseDelay);
-    collapsible.SetVisible(false);
-    adaptive.SetVisible(true);
+    LoadCollapsibleBannerAdDelayed(kReloadAfterCloseDelay);
+    SetVisible(collapsibleBannerView, false);
+    SetVisible(adaptiveBannerView, true);
 }
 
-void BannerAdsManager::AdPaidEvent(const Services::AdValue& value, const std::string& position) const {
+void BannerAdsManager::OnCollapsibleBannerPaid(const Services::AdValue& adValue) {
+    AdPaidEvent(adValue, "bottom_collapsible", kPaidUnit, kPaidFormat);
+}
+
+void BannerAdsManager::AdPaidEvent(const Services::AdValue& adValue, const std::string& position,
+                                   const std::string& ad_unit, const std::string& ad_format) const {
     if (!eventPaidResult) return;
-    eventPaidResult->Raise({.adUnitId = "banner_ad_unit",
-                            .adFormat = "banner",
-                            .networkName = position,
-                            .revenue = static_cast<float>(static_cast<double>(value.micros) / kMicrosPerUnit),
-                            .currency = value.currencyCode});
+    eventPaidResult->Raise(
+        {.adUnitId = ad_unit,
+         .adFormat = ad_format,
+         .networkName = position,
+         .revenue = static_cast<float>(static_cast<double>(adValue.micros) / kMicrosPerUnit),
+         .currency = adValue.currencyCode});
 }
 
 void BannerAdsManager::ShowCollapsibleBanner() {
-    if (!collapsible.view || !isCollapsibleBannerLoaded) return;
+    if (!collapsibleBannerView || !isCollapsibleBannerLoaded) return;
     isCollapsibleBannerLoaded = false;
-    adaptive.SetVisible(false);
+    SetVisible(adaptiveBannerView, false);
     StartRoutine(ShowCollasableWithDelay(kCollapsibleShowDelay));
 }
 
 Routine BannerAdsManager::ShowCollasableWithDelay(float delay) {
     co_await Seconds(delay);
-    collapsible.SetVisible(true);
+    SetVisible(collapsibleBannerView, true);
 }
 
 void BannerAdsManager::UpdateBannerAdVisibility() const {
-    adaptive.SetVisible(isShowingBannerAd && !removedAds);
+    SetVisible(adaptiveBannerView, isShowingBannerAd && !removedAds);
+}
+
+void BannerAdsManager::SetVisible(const std::unique_ptr<View>& view, bool visible) {
+    if (!view) return;
+    if (visible) {
+        view->sdkView->Show();
+    } else {
+        view->sdkView->Hide();
+    }
 }
 
 void BannerAdsManager::SetRemovedAds(bool flag) {
@@ -191,7 +234,7 @@ void BannerAdsManager::SetBannerAdVisibility(bool flag) {
 }
 
 float BannerAdsManager::GetAdaptiveBannerHeightInPixels(bool& bannerSizeReady) const {
-    const float height = adaptive.view ? adaptive.view->sdkView->HeightInPixels() : 0;
+    const float height = adaptiveBannerView ? adaptiveBannerView->sdkView->HeightInPixels() : 0;
     bannerSizeReady = height > 0;
     return height;
 }

@@ -38,8 +38,8 @@ public:
     bool Initialized() const { return isInitialized; }
 
     // Each replaces its banner at once. They do nothing before `Initialize`.
-    void LoadAdaptiveBannerAd() { Load(adaptive); }
-    void LoadCollapsibleBannerAd() { Load(collapsible); }
+    void LoadAdaptiveBannerAd();
+    void LoadCollapsibleBannerAd();
     // Does nothing unless one is loaded.
     void ShowCollapsibleBanner();
 
@@ -50,39 +50,43 @@ public:
     static void Describe(Engine::Schema<BannerAdsManager>& schema);
 
 private:
-    // An object of its own, so that late news of a replaced view is not taken for the new one's.
+    // An object of its own, so that the outcome of a replaced view's load is not taken for the new one's.
     struct View : Engine::Object {
         std::unique_ptr<Services::BannerView> sdkView;
-    };
-
-    struct Banner {
-        const char* kind;
-        std::optional<BannerIdChain>& chain;
-        std::unique_ptr<View> view;
-        Engine::RoutineHandle delayedLoad;
-        int retryAttempt = 0;
-
-        void SetVisible(bool visible) const;
     };
 
     void OnDestroy() override;
     void OnSdkInitialized();
 
-    void Load(Banner& banner);
-    void LoadDelayed(Banner& banner, float delay);
-    Engine::Routine WaitAndLoad(Banner* banner, float delay);
-    Services::BannerView::Callbacks MakeCallbacks(Banner& banner);
+    void LoadAdaptiveBannerAdDelayed(float delay);
+    void LoadCollapsibleBannerAdDelayed(float delay);
+    Engine::Routine WaitAndLoad(float delay, Engine::RoutineHandle* pending,
+                                void (BannerAdsManager::*load)());
+    void DestroyAdaptiveBannerAd();
+    void DestroyCollapsibleBannerAd();
 
-    void OnLoaded(Banner& banner);
-    void OnFailedToLoad(Banner& banner);
+    void OnAdaptiveBannerAdLoaded();
+    void OnAdaptiveBannerAdFailedToLoad();
+    void OnAdaptiveBannerPaid(const Services::AdValue& adValue);
+    void OnCollapsibleBannerAdLoaded();
+    void OnCollapsibleBannerAdFailedToLoad();
+    void OnCollapsibleBannerAdOpened();
     void OnCollapsibleBannerAdClosed();
-    void AdPaidEvent(const Services::AdValue& value, const std::string& position) const;
+    void OnCollapsibleBannerPaid(const Services::AdValue& adValue);
+    void AdPaidEvent(const Services::AdValue& adValue, const std::string& position,
+                     const std::string& ad_unit, const std::string& ad_format) const;
 
     Engine::Routine ShowCollasableWithDelay(float delay);
     void UpdateBannerAdVisibility() const;
+    // Does nothing when there is no view.
+    static void SetVisible(const std::unique_ptr<View>& view, bool visible);
 
-    Banner adaptive{"adaptive", idChainAdaptiveBanner};
-    Banner collapsible{"collapsible", idChainCollapsibleBanner};
+    std::unique_ptr<View> adaptiveBannerView;
+    std::unique_ptr<View> collapsibleBannerView;
+    Engine::RoutineHandle pendingAdaptiveLoad;
+    Engine::RoutineHandle pendingCollapsibleLoad;
+    int adaptiveBannerRetryAttemp = 0;
+    int collapsibleBannerRetryAttemp = 0;
     bool isShowingBannerAd = true;
     bool isInitialized = false;
     bool removedAds = false;

@@ -16,13 +16,13 @@ bool FullScreenAd::IsReady() const {
 }
 
 void FullScreenAd::Show(const std::string& placement, Action onShowed, Action onReceivedReward) {
-    _show.action = std::move(onShowed);
-    _receivedReward.action = std::move(onReceivedReward);
+    _actionShowed = std::move(onShowed);
+    _actionReceivedReward = std::move(onReceivedReward);
     if (!IsReady()) {
-        _show.Record({.type = AdResultType::Unavailable,
-                      .adUnitId = _adUnitId,
-                      .adFormat = _adFormat,
-                      .placement = placement});
+        RecordShow({.type = AdResultType::Unavailable,
+                    .adUnitId = _adUnitId,
+                    .adFormat = _adFormat,
+                    .placement = placement});
         return;
     }
 
@@ -56,14 +56,14 @@ Services::MediationSdk::Callbacks FullScreenAd::MakeCallbacks() {
 
 void FullScreenAd::OnLoaded(const std::string& unit, const AdInfo& info) {
     _currentRetry = 0;
-    _load.Record(Succeeded(unit, info));
+    RecordLoad(Succeeded(unit, info));
 }
 
 void FullScreenAd::OnLoadFailed(const std::string& unit, const AdError& error) {
     if (_currentRetry >= _maxRetry) return;
     ++_currentRetry;
     CallAfter(GetRetryDuration(), [this] { Load(); });
-    _load.Record(Failed(unit, error));
+    RecordLoad(Failed(unit, error));
 }
 
 void FullScreenAd::OnHidden(const std::string& unit, const AdInfo& info) {
@@ -77,14 +77,14 @@ void FullScreenAd::OnFailedToDisplay(const std::string& unit, const AdError& err
 void FullScreenAd::OnReceivedReward(const std::string& unit, const AdInfo& info) {
     AdResult result = Succeeded(unit, info);
     result.placement = _placement;
-    _receivedReward.Record(std::move(result));
+    RecordReceivedReward(std::move(result));
 }
 
 void FullScreenAd::FinishShow(AdResult result) {
     Load();
     for (const Engine::Ref<TAd>& other : ShowAgainListOnHide) other->ShowByOther();
     result.placement = _placement;
-    _show.Record(std::move(result));
+    RecordShow(std::move(result));
 }
 
 }  // namespace Zamtor::Runtime

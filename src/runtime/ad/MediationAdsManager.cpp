@@ -26,25 +26,31 @@ void MediationAdsManager::Describe(Engine::Schema<MediationAdsManager>& schema) 
         .Required("adRewardedVideo", &MediationAdsManager::adRewardedVideo);
 }
 
-const SOAdConfig& MediationAdsManager::Config() const {
+const SOAdConfig& MediationAdsManager::config() const {
     if (!androidConfig) throw std::logic_error("the mediation manager has no configuration");
     return *androidConfig;
 }
 
 void MediationAdsManager::OnStart() {
-    if (adDisabled.Value()) return;
+    if (!adDisabled.Value()) Init();
+}
+
+void MediationAdsManager::Init() {
+    if (std::exchange(_initialized, true)) return;
     auto& sdk = Engine::World::Current().Require<Services::MediationSdk>();
-    sdk.SetSdkKey(Config().sdkKey);
+    sdk.SetSdkKey(config().sdkKey);
     sdk.Initialize(OnMainThread(*this, &MediationAdsManager::InitComplete));
 }
 
 void MediationAdsManager::InitComplete() {
     if (_adInitialized) return;
-    const SOAdConfig& config = Config();
-    adAppOpen->Init(config.appOpenId, config.maxRetryCount, config.intervalBetweenAds);
-    adInterstitial->Init(config.interstitialId, config.maxRetryCount, config.intervalBetweenAds);
-    adBanner->Init(config.bannerId, config.maxRetryCount, config.intervalBetweenAds);
-    adRewardedVideo->Init(config.rewardedAdId, config.maxRetryCount, config.intervalBetweenAds);
+    const auto init = [&settings = config()](TAd& format, const std::string& unit) {
+        format.Init(unit, settings.maxRetryCount, settings.intervalBetweenAds);
+    };
+    init(*adAppOpen, config().appOpenId);
+    init(*adInterstitial, config().interstitialId);
+    init(*adBanner, config().bannerId);
+    init(*adRewardedVideo, config().rewardedAdId);
     if (eventAdInitialized) eventAdInitialized->Raise();
     _adInitialized = true;
 }

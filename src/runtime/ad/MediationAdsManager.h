@@ -31,7 +31,7 @@ public:
     Engine::Ref<TAd> adRewardedVideo;
 
     // Throws when there is none.
-    const SOAdConfig& Config() const;
+    const SOAdConfig& config() const;
     // Turns true just after `eventAdInitialized` has been raised.
     bool AdInitialized() const { return _adInitialized; }
 
@@ -39,8 +39,10 @@ public:
 
 private:
     void OnStart() override;
+    void Init();
     void InitComplete();
 
+    bool _initialized = false;
     bool _adInitialized = false;
 };
 

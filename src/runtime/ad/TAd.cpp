@@ -8,6 +8,17 @@ namespace Zamtor::Runtime {
 
 using namespace Engine;
 
+namespace {
+
+// The record is copied and the action taken beforehand, because a receiver may ask for the next show, whose
+// caller must hear of that one.
+void Deliver(AdResult result, const AdResultGameEvent* event, const TAd::Action& action = {}) {
+    if (event) event->Raise(result);
+    if (action) action(result);
+}
+
+}  // namespace
+
 void TAd::Describe(Schema<TAd>& schema) {
     schema.Field("adRemoved", &TAd::adRemoved)
         .Field("adDisabled", &TAd::adDisabled)
@@ -79,29 +90,47 @@ void TAd::OnAdRevenuePaidEvent(const std::string& unit, const Services::AdInfo& 
                             .revenue = static_cast<float>(info.revenue)});
 }
 
+void TAd::RecordLoad(AdResult result) {
+    _loadResult = std::move(result);
+    _triggerLoadCallback = true;
+}
+
+void TAd::RecordShow(AdResult result) {
+    _showResult = std::move(result);
+    _triggerShowCallback = true;
+}
+
+void TAd::RecordReceivedReward(AdResult result) {
+    _receivedRewardResult = std::move(result);
+    _triggerReceivedRewardCallback = true;
+}
+
 void TAd::OnUpdate() {
-    DeliverIfTriggered(_load, eventLoadResult);
-    DeliverIfTriggered(_show, eventShowResult);
-    DeliverIfTriggered(_receivedReward, eventReceivedRewardResult);
-    for (AdResult& result : std::exchange(_paidResults, {})) StartRoutine(DeliverPaid(std::move(result)));
+    if (std::exchange(_triggerLoadCallback, false)) StartRoutine(CompleteMethodLoad());
+    if (std::exchange(_triggerShowCallback, false)) StartRoutine(CompleteMethodShow());
+    if (std::exchange(_triggerReceivedRewardCallback, false)) StartRoutine(CompleteMethodReceivedReward());
+    for (AdResult& result : std::exchange(_paidResults, {}))
+        StartRoutine(CompleteMethodPaid(std::move(result)));
 }
 
-void TAd::DeliverIfTriggered(Slot& slot, const std::shared_ptr<AdResultGameEvent>& event) {
-    if (std::exchange(slot.triggered, false)) StartRoutine(Deliver(&slot, event));
-}
-
-Routine TAd::Deliver(Slot* slot, std::shared_ptr<AdResultGameEvent> event) {
+Routine TAd::CompleteMethodLoad() {
     co_await NextFrame();
-    // Both are taken first, because a receiver may ask for the next show, whose caller must hear of that one.
-    const AdResult result = slot->result;
-    const Action action = std::exchange(slot->action, {});
-    if (event) event->Raise(result);
-    if (action) action(result);
+    Deliver(_loadResult, eventLoadResult.get());
 }
 
-Routine TAd::DeliverPaid(AdResult result) {
+Routine TAd::CompleteMethodShow() {
     co_await NextFrame();
-    if (eventPaidResult) eventPaidResult->Raise(result);
+    Deliver(_showResult, eventShowResult.get(), std::exchange(_actionShowed, {}));
+}
+
+Routine TAd::CompleteMethodReceivedReward() {
+    co_await NextFrame();
+    Deliver(_receivedRewardResult, eventReceivedRewardResult.get(), std::exchange(_actionReceivedReward, {}));
+}
+
+Routine TAd::CompleteMethodPaid(AdResult result) {
+    co_await NextFrame();
+    Deliver(std::move(result), eventPaidResult.get());
 }
 
 }  // namespace Zamtor::Runtime

@@ -43,6 +43,7 @@ public:
     virtual void HideByOther() = 0;
     // Keeps a full-screen format from showing for its block duration, in game time. Blocks overlap.
     void BlockByOther();
+    Engine::Routine Block();
     // For content to call when the ads-removed flag becomes set.
     virtual void OnAdRemoved() = 0;
 
@@ -51,18 +52,6 @@ public:
     static void Describe(Engine::Schema<TAd>& schema);
 
 protected:
-    // The latest record of one kind: a second one before the delivery replaces the first.
-    struct Slot {
-        AdResult result;
-        bool triggered = false;
-        Action action;
-
-        void Record(AdResult latest) {
-            result = std::move(latest);
-            triggered = true;
-        }
-    };
-
     TAd(Services::AdFormat format, const char* formatName) : _format(format), _adFormat(formatName) {}
 
     static Services::MediationSdk& Sdk();
@@ -73,6 +62,11 @@ protected:
     AdResult Succeeded(const std::string& unit, const Services::AdInfo& info) const;
     AdResult Failed(const std::string& unit, const Services::AdError& error) const;
 
+    // Each keeps only the latest record of its kind: a second one before the delivery replaces the first.
+    void RecordLoad(AdResult result);
+    void RecordShow(AdResult result);
+    void RecordReceivedReward(AdResult result);
+
     const Services::AdFormat _format;
     const char* const _adFormat;
     std::string _adUnitId;
@@ -80,19 +74,24 @@ protected:
     int _maxRetry = kDefaultMaxRetry;
     int _blockCount = 0;
     bool _isUsed = false;
-    Slot _load;
-    Slot _show;
-    Slot _receivedReward;
+    Action _actionShowed;
+    Action _actionReceivedReward;
 
 private:
     void OnUpdate() override;
     void OnAdRevenuePaidEvent(const std::string& unit, const Services::AdInfo& info);
-    Engine::Routine Block();
-    void DeliverIfTriggered(Slot& slot, const std::shared_ptr<AdResultGameEvent>& event);
-    Engine::Routine Deliver(Slot* slot, std::shared_ptr<AdResultGameEvent> event);
-    Engine::Routine DeliverPaid(AdResult result);
+    Engine::Routine CompleteMethodLoad();
+    Engine::Routine CompleteMethodShow();
+    Engine::Routine CompleteMethodReceivedReward();
+    Engine::Routine CompleteMethodPaid(AdResult result);
 
     float _blockDuration = kDefaultBlockDuration;
+    bool _triggerLoadCallback = false;
+    bool _triggerShowCallback = false;
+    bool _triggerReceivedRewardCallback = false;
+    AdResult _loadResult;
+    AdResult _showResult;
+    AdResult _receivedRewardResult;
     // Revenue is money, so each record is kept until it has been delivered.
     std::vector<AdResult> _paidResults;
 };

@@ -12,7 +12,7 @@ void LoadIfAllowed(Quorvane::Persistence& entry) {
     try {
         entry.Load();
     } catch (const std::exception& error) {
-        Engine::Log::Error("Could not load \"{}\"; using its default: {}", entry.saveLoadKey, error.what());
+        Engine::Log::Error("Could not load \"{}\"; using its default: {}", entry._saveLoadKey, error.what());
     }
 }
 
@@ -34,6 +34,7 @@ void SaveLoadManager::Describe(Engine::Schema<SaveLoadManager>& schema) {
 }
 
 void SaveLoadManager::OnStart() {
+    if (std::exchange(_initialized, true)) return;
     LoadAllData();
     if (eventDataLoaded) eventDataLoaded->Raise();
 }

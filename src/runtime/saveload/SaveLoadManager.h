@@ -31,6 +31,8 @@ public:
 private:
     void OnStart() override;
     void LoadAllData() const;
+
+    bool _initialized = false;
 };
 
 }  // namespace Zamtor::Runtime

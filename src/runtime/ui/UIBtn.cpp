@@ -2,7 +2,6 @@
 
 #include "engine/content/Schema.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/AlphaGroup.h"
 #include "quorvane/GameEvent.h"
 
 namespace Zamtor::Runtime {
@@ -47,7 +46,7 @@ Routine UIBtn::RestNextFrame() {
 }
 
 void UIBtn::OnPointerDown(const PointerEvent&) {
-    if (!Reacts()) return;
+    if (!Interactable()) return;
     looksPressed = true;
     StartRoutine(StateCoroutine(UIAnimationStateType::Pressed));
 }
@@ -57,14 +56,10 @@ void UIBtn::OnPointerUp(const PointerEvent&) {
 }
 
 void UIBtn::OnPointerClick(const PointerEvent&) {
-    if (!Reacts()) return;
+    if (!Interactable()) return;
     onClick.Invoke();
     if (preventSpam && GetNode().IsActiveInHierarchy()) blockedUntil = Time::Now() + preventSpamInterval;
     if (eventClick) eventClick->Raise();
-}
-
-bool UIBtn::Reacts() const {
-    return Interactable() && AlphaGroup::AllowsInteraction(GetNode());
 }
 
 void UIBtn::PlayRestingState() {

@@ -36,7 +36,6 @@ protected:
     void OnDisable() override { blockedUntil = 0; }
 
 private:
-    bool Reacts() const;
     void PlayRestingState();
     Engine::Routine RestNextFrame();
 

@@ -14,7 +14,7 @@ void UIBtnStringEvent::Describe(Schema<UIBtnStringEvent>& schema) {
 
 void UIBtnStringEvent::OnPointerClick(const PointerEvent& event) {
     UIBtn::OnPointerClick(event);
-    _event->Raise(_value);
+    if (_event) _event->Raise(_value);
 }
 
 }  // namespace Zamtor::Runtime

@@ -41,12 +41,12 @@ UIView* UIManager::FindView(const std::string& viewName) const {
 
 Routine UIManager::Show(Ref<UIView> view) {
     co_await view->ShowCoroutine();
-    if (view) eventViewVisible->Raise(view->viewName);
+    if (view && eventViewVisible) eventViewVisible->Raise(view->viewName);
 }
 
 Routine UIManager::Hide(Ref<UIView> view) {
     co_await view->HideCoroutine();
-    if (view && !view->GetNode().IsActive()) eventViewHidden->Raise(view->viewName);
+    if (view && !view->GetNode().IsActive() && eventViewHidden) eventViewHidden->Raise(view->viewName);
 }
 
 }  // namespace Zamtor::Runtime

@@ -64,9 +64,10 @@ void UISafeArea::AlignToWorldSpaceBottomTrans(const Ref<Node>& bottomTrans) {
 
 void UISafeArea::Refresh() {
     if (!_panel) return;
-    const Screen& screen = World::Current().GetScreen();
-    bool isDue = screen.SafeArea() != _lastSafeArea || screen.Size() != _lastScreenSize;
-    _lastScreenSize = screen.Size();
+    const Rect area = GetSafeArea();
+    const Vec2 screenSize = World::Current().GetScreen().Size();
+    bool isDue = area != _lastSafeArea || screenSize != _lastScreenSize;
+    _lastScreenSize = screenSize;
 
     const bool hasBannerChanged =
         Differ(_currentBannerSize.x, _lastBannerSize.x) || Differ(_currentBannerSize.y, _lastBannerSize.y);
@@ -84,7 +85,11 @@ void UISafeArea::Refresh() {
         Log::Info("NEED TO APPLY SAFE AREA BY WORLD SPACE Bottom");
         isDue = true;
     }
-    if (isDue) ApplySafeArea(screen.SafeArea());
+    if (isDue) ApplySafeArea(area);
+}
+
+Rect UISafeArea::GetSafeArea() {
+    return World::Current().GetScreen().SafeArea();
 }
 
 void UISafeArea::ApplySafeArea(Rect area) {

@@ -33,6 +33,7 @@ protected:
 private:
     void OnUpdate() override { Refresh(); }
     void Refresh();
+    static Engine::Rect GetSafeArea();
     void ApplySafeArea(Engine::Rect area);
 
     Engine::Ref<Engine::RectTransform> _panel;

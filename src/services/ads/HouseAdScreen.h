@@ -7,8 +7,6 @@
 #include "services/ads/HouseAds.h"
 
 namespace Engine {
-class Canvas;
-class Image;
 class RectTransform;
 class Text;
 struct Screen;

@@ -102,5 +102,15 @@ TEST_F(Views, AViewDestroyedOnItsWayOutIsForgotten) {
     EXPECT_EQ(visible.Take() + hidden.Take(), "");
 }
 
+TEST_F(Views, AManagerThatMadeItselfHasNobodyToTellButStillWorks) {
+    manager.GetNode().DestroyNow();
+    UIManager::Instance().ShowView(shop.Require<UIView>());
+    StepSeconds(1);
+    EXPECT_EQ(alpha, 1);
+    UIManager::Instance().HideView(shop.Require<UIView>());
+    StepSeconds(1);
+    EXPECT_FALSE(shop.IsActive());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -4,10 +4,10 @@
 #include "runtime/utils/Helpers.h"
 #include "runtime/utils/ListExtensions.h"
 #include "runtime/utils/MathfExtension.h"
-#include "runtime/utils/NodeExtensions.h"
 #include "runtime/utils/NumberExtensions.h"
 #include "runtime/utils/RendererExtensions.h"
 #include "runtime/utils/SoftwareKeyboardArea.h"
+#include "runtime/utils/TransformExtensions.h"
 #include "runtime/utils/VectorExtensions.h"
 #include "support/TestWorld.h"
 
@@ -30,8 +30,9 @@ TEST_F(Extensions, ChildrenAreDestroyedFromLastToFirst) {
     for (const bool atOnce : {false, true}) {
         std::string names;
         Node& parent = Build("children: {A: , B: , C: }");
-        for (Node& child : NodeExtensions::Children(parent)) child.Add<Epitaph>().names = &names;
-        atOnce ? NodeExtensions::DestroyChildrenImmediate(parent) : NodeExtensions::DestroyChildren(parent);
+        for (Node& child : TransformExtensions::Children(parent)) child.Add<Epitaph>().names = &names;
+        atOnce ? TransformExtensions::DestroyChildrenImmediate(parent)
+               : TransformExtensions::DestroyChildren(parent);
         EXPECT_EQ(parent.ChildCount(), atOnce ? 0 : 3);
         Step();
         EXPECT_EQ(names, "CBA");
@@ -42,12 +43,12 @@ TEST_F(Extensions, PathsSkipInactiveAncestorsAndResetGoesToTheWorldsOrigin) {
     Node& top =
         Build("{name: A, position: 3, children: {B: {children: {C: {scale: 2, rotation: [0, 40, 0]}}}}}");
     Node& leaf = *top.Find("B/C");
-    EXPECT_EQ(NodeExtensions::PathFull(leaf), "/A/B/C/C");
-    NodeExtensions::DisableChildren(top);
-    EXPECT_EQ(NodeExtensions::Path(leaf), "/A/C");
-    NodeExtensions::SetLayersRecursively(top, Layer::IgnoreRay);
+    EXPECT_EQ(TransformExtensions::PathFull(leaf), "/A/B/C/C");
+    TransformExtensions::DisableChildren(top);
+    EXPECT_EQ(TransformExtensions::Path(leaf), "/A/C");
+    TransformExtensions::SetLayersRecursively(top, Layer::IgnoreRay);
     EXPECT_EQ(leaf.layer, Layer::IgnoreRay);
-    NodeExtensions::ResetTransformation(leaf);
+    TransformExtensions::ResetTransformation(leaf);
     EXPECT_EQ(leaf.LocalToWorld(), Mat4(1));
 }
 
@@ -94,8 +95,8 @@ TEST_F(Extensions, ValuesAtTheirEdges) {
     EXPECT_EQ(NumberExtensions::PercentageOf(1, 0), 0);
     EXPECT_EQ(MathfExtension::Max({}), 0);
     EXPECT_EQ(MathfExtension::Max(std::array{-3.0, -1.0, -2.0}), -1);
-    EXPECT_EQ(VectorExtensions::With(Vec3(1, 2, 3), {}, 0), Vec3(1, 0, 3));
-    EXPECT_TRUE(VectorExtensions::InRangeOf(Vec2(0), Vec2(3, 4), 5));
+    EXPECT_EQ(Vector3Extensions::With(Vec3(1, 2, 3), {}, 0), Vec3(1, 0, 3));
+    EXPECT_TRUE(Vector2Extensions::InRangeOf(Vec2(0), Vec2(3, 4), 5));
 
     std::vector list{1, 2, 3};
     ListExtensions::Swap(list, 0, 2);

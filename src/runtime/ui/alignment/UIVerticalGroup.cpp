@@ -2,6 +2,8 @@
 
 #include "engine/content/Schema.h"
 
+#include <stdexcept>
+
 namespace Zamtor::Runtime {
 
 using namespace Engine;
@@ -11,7 +13,9 @@ void UIVerticalGroup::Describe(Schema<UIVerticalGroup>& schema) {
 }
 
 void UIVerticalGroup::Align() {
-    alignCmd->Align(GetNode().Require<RectTransform>());
+    if (!alignCmd) throw std::logic_error(GetNode().Path() + " has no alignCmd");
+    if (!_rectTransform) _rectTransform = &GetNode().Require<RectTransform>();
+    alignCmd->Align(*_rectTransform);
 }
 
 }  // namespace Zamtor::Runtime

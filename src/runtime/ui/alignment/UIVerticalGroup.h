@@ -13,6 +13,9 @@ public:
 
     // In content, for example: {type: AlignCenter, spacing: 20}
     std::shared_ptr<TAlign> alignCmd;
+
+private:
+    Engine::Ref<Engine::RectTransform> _rectTransform;
 };
 
 }  // namespace Zamtor::Runtime

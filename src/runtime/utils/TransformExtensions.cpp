@@ -1,6 +1,6 @@
-#include "runtime/utils/NodeExtensions.h"
+#include "runtime/utils/TransformExtensions.h"
 
-namespace Zamtor::Runtime::NodeExtensions {
+namespace Zamtor::Runtime::TransformExtensions {
 
 using namespace Engine;
 
@@ -49,4 +49,4 @@ void SetLayersRecursively(Node& node, Layer layer) {
     node.ForEachInTree([layer](Node& each) { each.layer = layer; });
 }
 
-}  // namespace Zamtor::Runtime::NodeExtensions
+}  // namespace Zamtor::Runtime::TransformExtensions

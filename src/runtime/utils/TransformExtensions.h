@@ -5,7 +5,7 @@
 
 #include <ranges>
 
-namespace Zamtor::Runtime::NodeExtensions {
+namespace Zamtor::Runtime::TransformExtensions {
 
 // The direct children in order, each looked up when it is reached.
 inline auto Children(const Engine::Node& parent) {
@@ -35,4 +35,4 @@ std::string PathFull(const Engine::Node& node);
 
 void SetLayersRecursively(Engine::Node& node, Engine::Layer layer);
 
-}  // namespace Zamtor::Runtime::NodeExtensions
+}  // namespace Zamtor::Runtime::TransformExtensions
