@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/content/Prefab.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +16,7 @@
 #include "game/blade/SwordPhysicController.h"
 #include "game/bullet/DirectionBullet.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/HealthBar.h"
 #include "game/obstacle/Chest.h"
 
 namespace Game {
@@ -111,18 +113,39 @@ TEST_F(Slashing, TheCutLiesAlongTheStroke) {
     }
 }
 
-TEST_F(Slashing, AToughEnemyIsCutOnlyByTheBlowThatKillsIt) {
-    Play({.enemies = {Stage::At(30, "enemies/grumlet_4",
-                                "Health: {value: 250}, MeleeAttack: {enabled: false}")}},
-         0);
-    const Ref<Node> enemy = EnemyNode();
-    for (const float left : {150, 50}) {
-        SlashInReach(*enemy);
-        ASSERT_TRUE(enemy);
-        EXPECT_EQ(enemy->Require<Health>().value, left);
+TEST_F(Slashing, EveryKindOfEnemyIsCutByTheBlowThatKillsItAndNoSooner) {
+    int kinds = 0;
+    for (const auto& kind : World::Current().GetContent().LoadAll<Prefab>("prefabs/enemies")) {
+        if (!kind->Root().Get<Enemy>()) continue;
+        ++kinds;
+        SCOPED_TRACE(kind->AssetName());
+        Play({.enemies = {Stage::At(39, "enemies/" + kind->AssetName())}}, 0);
+        const Ref<Node> enemy = EnemyNode();
+        enemy->Require<Enemy>().StopAttack();
+        Player().health->SetValue(1e6f);
+        const int blows = static_cast<int>(std::ceil(enemy->Require<Health>().value / 100));
+        if (const auto* bar = enemy->Get<HealthBar>()) {
+            EXPECT_EQ(bar->elements->ChildCount(), blows);
+        }
+        for (int blow = 0; blow < blows; ++blow) {
+            ASSERT_TRUE(enemy);
+            SlashInReach(*enemy);
+        }
+        EXPECT_FALSE(enemy);
+        EXPECT_GE(Pieces().size(), 2u);
     }
-    SlashInReach(*enemy);
-    EXPECT_FALSE(enemy);
+    EXPECT_GT(kinds, 0);
+}
+
+TEST_F(Slashing, TheBladeStillFollowsTheFingerInMidAir) {
+    Play({.route = {Stage::Run(0, 1), Stage::To("jump", 20), Stage::Run(20, 30)}});
+    ASSERT_TRUE(StepUntil([] { return Route().checkPointIdx == 1; }));
+    const Vec2 middle = World::Current().GetScreen().Size() * 0.5f;
+    Input::Current().Press(middle);
+    Step();
+    Input::Current().Move(middle + Vec2(-100, 0));
+    Step();
+    EXPECT_EQ(Cutter().GetActionCode(), ActionCode::R_to_L);
 }
 
 TEST_F(Slashing, APieceCanBeCutAgainAfterAMomentAndOnlySoOften) {

@@ -1,4 +1,6 @@
 #include "engine/content/Content.h"
+#include "engine/platform/EventPump.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameWorld.h"
@@ -292,6 +294,15 @@ TEST_F(LevelCycle, AShotThatLeavesInTheFrameOfALoadGoesWithItsMap) {
     Step(framesToShot - 1);
     Load({});
     EXPECT_FALSE(hasShot());
+}
+
+TEST_F(LevelCycle, OnlyAScreenTallerThanThreeToTwoIsFittedByItsWidth) {
+    for (const auto& [height, match] : {std::pair(960, 0), {901, 0}, {900, 1}, {400, 1}}) {
+        FitScreen(World::Current().GetScreen(), {600, height});
+        World::Current().LoadScene("Game");
+        Step();
+        EXPECT_EQ(GameManager::Inst->canvas->Require<CanvasScaler>().matchWidthOrHeight, match) << height;
+    }
 }
 
 TEST_F(LevelCycle, LevelsBeyondTheListCycleOverItsLastTwoThirds) {
