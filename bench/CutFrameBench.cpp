@@ -3,7 +3,7 @@
 #include "engine/Register.h"
 #include "engine/content/Content.h"
 #include "engine/content/Prefab.h"
-#include "engine/core/Memory.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "kerfline/Register.h"

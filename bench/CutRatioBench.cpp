@@ -1,7 +1,7 @@
 // The geometric cut against its floor: copying each corner's position, normal and texture coordinate once,
 // into arrays that already exist. The `ratio` counter should stay under 4.5, and under 13.5 with separation.
 #include "../tests/kerfline/Shapes.h"
-#include "engine/core/Memory.h"
+#include "engine/platform/Memory.h"
 #include "kerfline/core/MeshCutting.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // cut_bench: cuts a model's first mesh by each plane of a list, and prints a JSON line for each.
 #include "engine/content/GlbReader.h"
-#include "engine/core/Memory.h"
+#include "engine/platform/Memory.h"
 #include "kerfline/core/MeshCutting.h"
 #include "kerfline/core/MeshMeasures.h"
 #include "kerfline/utility/MeshConversion.h"

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "engine/core/Memory.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Platform.h"
 
 #include <CLI/CLI.hpp>

@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <fstream>
 #include <future>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -153,6 +155,47 @@ TEST_F(InstalledProgram, QuitsCleanlyOnSigterm) {
     ASSERT_TRUE(display.Drive("Bladeway", ""));
     EXPECT_EQ(game.Terminate(), 0) << folder.Read("output");
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "new/data"));
+}
+
+// For what another process does in its own time.
+bool Eventually(const std::function<bool()>& condition) {
+    using namespace std::chrono;
+    for (const auto end = steady_clock::now() + 60s; steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+        if (condition()) return true;
+    }
+    return false;
+}
+
+// Whether a recording ends in half a second of nothing at all.
+bool EndsInSilence(const std::filesystem::path& recording) {
+    std::vector<char> end(44100 * sizeof(float));
+    std::ifstream(recording, std::ios::binary).seekg(-std::ssize(end), std::ios::end).read(end.data(), std::ssize(end));
+    return std::ranges::count(end, 0) == std::ssize(end);
+}
+
+TEST_F(InstalledProgram, IsSilentWhileMinimisedAndComesBackWithPictureAndSound) {
+    folder.Write("content/scenes/Boot.yaml", R"(
+children:
+  Music: {components: {AudioSource: {clip: audio/music, loop: true, playOnEnable: true}}}
+  Effect: {components: {AudioSource: {clip: audio/explosion, loop: true, playOnEnable: true}}}
+  Picture: {components: {Canvas: , Image: {color: "#ff00ff"}}}
+)");
+    const std::filesystem::path recording = folder.Path() / "sound.raw";
+    ChildProcess game({"env", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string(),
+                       folder.Path() / "bin/bladeway", "--data-dir", folder.Path() / "data", "--size", "200x300"},
+                      folder.Path() / "output");
+    const auto isSeen = [&] { return display.MiddlePixel() == 0xff00ff; };
+    const auto isHeard = [&] { return !EndsInSilence(recording); };
+    ASSERT_TRUE(Eventually([&] { return isSeen() && isHeard(); })) << folder.Read("output");
+
+    // Unmapping is what a window manager does to a window that it minimises.
+    ASSERT_TRUE(display.Drive("Bladeway", "windowunmap --sync %1"));
+    EXPECT_TRUE(Eventually([&] { return !isSeen() && !isHeard(); }));
+
+    ASSERT_EQ(ChildProcess({"xdotool", "search", "--name", "Bladeway", "windowmap"}).Wait(), 0);
+    EXPECT_TRUE(Eventually(isSeen));
+    EXPECT_TRUE(Eventually(isHeard));
+    EXPECT_EQ(game.Terminate(), 0) << folder.Read("output");
 }
 
 TEST_F(InstalledProgram, RefusesBadContentWithItsPlace) {

@@ -1,5 +1,5 @@
 // Plays the real game without a window, and prints a line of JSON for each play.
-#include "engine/core/Memory.h"
+#include "engine/platform/Memory.h"
 #include "playtest/Session.h"
 #include "support/TempFolder.h"
 

@@ -1,16 +1,20 @@
 #include "support/VirtualDisplay.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 namespace Testing {
+
+constexpr int kScreenSide = 1280;
 
 ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& outputFile) {
     std::vector<char*> arguments;
@@ -49,7 +53,7 @@ VirtualDisplay::VirtualDisplay() {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                            "1280x1280x24", "-noreset", "-nolisten", "tcp"});
+                                            fmt::format("{0}x{0}x24", kScreenSide), "-noreset", "-nolisten", "tcp", "-fbdir", folder.Path()});
     close(ends[1]);
     std::string display = ":";
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
@@ -78,6 +82,16 @@ bool VirtualDisplay::Drive(const std::string& windowTitle, const std::string& co
     std::istringstream words(commands);
     for (std::string word; words >> word;) command.push_back(word);
     return ChildProcess(command).Wait() == 0;
+}
+
+uint32_t VirtualDisplay::MiddlePixel() const {
+    // The file ends with the pixels.
+    uint32_t pixel = 0;
+    constexpr std::streamoff kFromEnd = (kScreenSide / 2 * kScreenSide + kScreenSide / 2) * sizeof pixel;
+    std::ifstream(folder.Path() / "Xvfb_screen0", std::ios::binary)
+        .seekg(-kFromEnd, std::ios::end)
+        .read(reinterpret_cast<char*>(&pixel), sizeof pixel);
+    return pixel & 0xffffff;
 }
 
 }  // namespace Testing

@@ -22,6 +22,8 @@ constexpr float kShortestClip = 1.0f / 60;
 constexpr float kEmptyStateLength = 1;
 // States that lead to each other in no time at all must not hold up the frame.
 constexpr int kMostChangesPerFrame = 64;
+// A loop that goes round more often than this skips the events of the further passes.
+constexpr int kMostPassesPerFrame = 64;
 
 size_t DefaultIndex(const AnimatorController& controller) {
     return controller.IndexOf(controller.defaultState).value_or(0);
@@ -276,7 +278,9 @@ void Animator::CollectEvents(Layer& layer, std::vector<std::string>& calls) cons
     const double from =
         std::exchange(layer.eventsFiredUpTo, layer.time).value_or(std::nextafter(layer.time, -1.0));
     const double lastPass = state.loop ? std::floor(layer.time) : 0;
-    for (double pass = state.loop ? std::floor(std::max(from, 0.0)) : 0; pass <= lastPass; ++pass) {
+    const double firstPass = state.loop ? std::floor(std::max(from, 0.0)) : 0;
+    for (int i = 0; i < kMostPassesPerFrame && firstPass + i <= lastPass; ++i) {
+        const double pass = firstPass + i;
         for (const AnimatorState::Event& event : state.settings->events) {
             const double time = pass + std::min(event.time / state.Length(0), 1.0f);
             if (from < time && time <= layer.time) calls.push_back(event.call);

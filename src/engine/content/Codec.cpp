@@ -11,10 +11,13 @@
 namespace Engine {
 namespace {
 
+// Far beyond any distance, time or force in the game, yet a product of a few such numbers is still finite.
+constexpr double kLargestNumber = 1e6;
+
 float ReadFinite(const Data& data) {
-    const auto value = static_cast<float>(data.Number());
-    if (!std::isfinite(value)) data.Expected("a finite number");
-    return value;
+    const double value = data.Number();
+    if (std::abs(value) > kLargestNumber) data.Expected("a finite number, of a million at most");
+    return static_cast<float>(value);
 }
 
 template <class V>

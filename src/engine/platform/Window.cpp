@@ -5,6 +5,14 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps memory in globals, which would look lost once its driver is unloaded. With no library ever
+// unloaded the leak check needs no suppressions.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace Engine {
 
 namespace {

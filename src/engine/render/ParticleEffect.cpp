@@ -12,6 +12,7 @@
 namespace Engine {
 namespace {
 
+constexpr int kMostParticles = 10'000;
 constexpr float kGravity = 9.81f;
 // As a share of its length.
 constexpr float kStreakThickness = 0.06f;
@@ -95,6 +96,7 @@ void ParticleEffect::Describe(Schema<ParticleEffect>& schema) {
         .Handler("Play", &ParticleEffect::Play)
         .Handler("Stop", &ParticleEffect::Stop)
         .Check([](const ParticleEffect& effect) {
+            if (effect.maxParticles > kMostParticles) return "expected at most 10000 particles";
             if (effect.lifetime.min <= 0) return "expected a lifetime above 0";
             if (effect.look == ParticleLook::Mesh && !effect.mesh)
                 return "expected a mesh for mesh particles";

@@ -7,6 +7,8 @@
 namespace Engine::Tweens {
 namespace {
 
+constexpr int kMostSwings = 1000;
+
 using Setter = void (Transform::*)(const Vec3&);
 
 template <class Getter>
@@ -27,7 +29,7 @@ Tween Turn(Node& node, Vec3 (Transform::*get)() const, Setter set, const Vec3& t
 // The turning points of a shake, from rest to rest.
 std::vector<Vec3> ShakeOffsets(const Shake& shake) {
     Random& random = World::Current().GetRandom();
-    const int swings = std::max(shake.swings, 1);
+    const int swings = std::clamp(shake.swings, 1, kMostSwings);
     std::vector<Vec3> offsets{Vec3(0)};
     Vec3 direction = random.OnUnitSphere();
     for (int swing = 0; swing < swings; ++swing) {

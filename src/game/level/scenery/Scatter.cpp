@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Game::Landscape {
 
@@ -32,6 +33,12 @@ Tier TierFor(Place place, float height) {
     if (height <= kDetailHeight) return Tier::Detail;
     const bool offTrack = place == Place::Island || place == Place::Goal;
     return offTrack && height > kDressingHeight ? Tier::Land : Tier::Dressing;
+}
+
+// Every piece is tested against all before it, so a rule that is far too dense would never be done.
+void RequireFew(float places) {
+    constexpr float kMostPlaces = 20'000;
+    if (places > kMostPlaces) throw std::runtime_error("the setting has a rule too dense for this route; raise its 'every'");
 }
 
 Quat Yaw(const Vec3& forward, float degrees = 0) {
@@ -181,6 +188,7 @@ void Scatter::OverTrack(const ScatterRule& rule, const Stretch& stretch) {
 
 void Scatter::OnIsland(const ScatterRule& rule, const Disc& island) {
     const float expected = kPi * island.radius * island.radius / (rule.every * rule.every);
+    RequireFew(expected * static_cast<float>(islands.size()));
     for (int count = static_cast<int>(expected + random.Value()); count > 0; --count) {
         const Piece piece = Choose(rule);
         const float reach = island.radius - piece.FootRadius();
@@ -208,6 +216,7 @@ void Scatter::InTheOpen(const ScatterRule& rule) {
 std::vector<Vec3> Scatter::PointsAround(float spacing, const Interval& distance) {
     const Vec3 min = course.Extent().min - distance.max;
     const Vec3 max = course.Extent().max + distance.max;
+    RequireFew((max.x - min.x) * (max.z - min.z) / (spacing * spacing));
     std::vector<Vec3> points;
     for (float z = min.z; z < max.z; z += spacing) {
         for (float x = min.x; x < max.x; x += spacing) {

@@ -5,6 +5,13 @@
 #include "engine/render/Material.h"
 #include "game/level/scenery/KitModel.h"
 
+namespace Game::Landscape {
+
+// Farther than anyone sees. It bounds the work that a mistyped size can cause.
+constexpr float kLargestMeasure = 200;
+
+}  // namespace Game::Landscape
+
 namespace Engine {
 
 template <>
@@ -13,6 +20,7 @@ struct Codec<Game::Landscape::Interval> {
         Vec2 ends{};
         ReadPlain(ends, data);
         if (ends.x > ends.y) data.Expected("the smaller number first");
+        if (std::max(-ends.x, ends.y) > Game::Landscape::kLargestMeasure) data.Expected("numbers from -200 to 200");
         value = {ends.x, ends.y};
     }
 };
@@ -87,7 +95,10 @@ void LandStyle::Describe(Schema<LandStyle>& schema) {
         .Required("lip", &LandStyle::lip)
         .Required("cliff", &LandStyle::cliff)
         .Required("shore", &LandStyle::shore)
-        .Field("depth", &LandStyle::depth);
+        .Field("depth", &LandStyle::depth)
+        .Check([](const LandStyle& land) {
+            return Unless(land.depth > 0 && land.depth <= kLargestMeasure, "the depth must be above 0 and at most 200");
+        });
 }
 
 void IslandRule::Describe(Schema<IslandRule>& schema) {

@@ -1,4 +1,4 @@
-#include "engine/core/Memory.h"
+#include "engine/platform/Memory.h"
 
 #include <malloc.h>
 
