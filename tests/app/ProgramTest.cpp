@@ -160,7 +160,8 @@ TEST_F(InstalledProgram, QuitsCleanlyOnSigterm) {
 // For what another process does in its own time.
 bool Eventually(const std::function<bool()>& condition) {
     using namespace std::chrono;
-    for (const auto end = steady_clock::now() + 60s; steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+    for (const auto end = steady_clock::now() + 60s; steady_clock::now() < end;
+         std::this_thread::sleep_for(20ms)) {
         if (condition()) return true;
     }
     return false;
@@ -169,7 +170,9 @@ bool Eventually(const std::function<bool()>& condition) {
 // Whether a recording ends in half a second of nothing at all.
 bool EndsInSilence(const std::filesystem::path& recording) {
     std::vector<char> end(44100 * sizeof(float));
-    std::ifstream(recording, std::ios::binary).seekg(-std::ssize(end), std::ios::end).read(end.data(), std::ssize(end));
+    std::ifstream(recording, std::ios::binary)
+        .seekg(-std::ssize(end), std::ios::end)
+        .read(end.data(), std::ssize(end));
     return std::ranges::count(end, 0) == std::ssize(end);
 }
 
@@ -181,9 +184,10 @@ children:
   Picture: {components: {Canvas: , Image: {color: "#ff00ff"}}}
 )");
     const std::filesystem::path recording = folder.Path() / "sound.raw";
-    ChildProcess game({"env", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string(),
-                       folder.Path() / "bin/bladeway", "--data-dir", folder.Path() / "data", "--size", "200x300"},
-                      folder.Path() / "output");
+    ChildProcess game(
+        {"env", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string(),
+         folder.Path() / "bin/bladeway", "--data-dir", folder.Path() / "data", "--size", "200x300"},
+        folder.Path() / "output");
     const auto isSeen = [&] { return display.MiddlePixel() == 0xff00ff; };
     const auto isHeard = [&] { return !EndsInSilence(recording); };
     ASSERT_TRUE(Eventually([&] { return isSeen() && isHeard(); })) << folder.Read("output");

@@ -8,10 +8,10 @@
 namespace Mutation {
 namespace {
 
-constexpr const char* kExtremes[] = {"0",      "0",     "-1",          "1",          "1e-30",     "0.00001", "-1000",
-                                     "1000",   "99999", "-2147483648", "2147483647", "100000000", "1e20",    "3e38",
-                                     "-3e38", ".inf"};
-constexpr const char* kWrongKinds[] = {"",      "[]", "{}", "null", "true", "false",    "\"text\"", "[[]]",
+constexpr const char* kExtremes[] = {"0",           "0",    "-1",   "1",       "1e-30",    "0.00001",
+                                     "-1000",       "150",  "1000", "1000000", "-1000000", "2147483647",
+                                     "-2147483648", "3e38", ".inf", ".inf"};
+constexpr const char* kWrongKinds[] = {"",    "[]", "{}", "null", "true", "false",     "\"text\"", "[[]]",
                                        "[1]", ".",  "..", "/",    "7",    "{\"a\":1}", ".nan",     "*alias"};
 // As whole numbers these are at the ends of their ranges; as floats they are NaN, infinite, huge and tiny.
 constexpr uint32_t kExtremeWords[] = {0,          1,          0xffffffff, 0x7fffffff, 0x80000000,
@@ -56,10 +56,10 @@ std::string Replace(std::string& text, Span span, const std::string& replacement
     constexpr size_t kContext = 40;
     const Span line = LineAround(text, span.start);
     const size_t from = std::max(line.start, span.start - std::min(span.start, kContext));
-    std::string change = fmt::format("line {}: {}<{} => {}>", std::count(&text[0], &text[span.start], '\n') + 1,
-                                     text.substr(from, span.start - from),
-                                     text.substr(span.start, std::min(span.length, 3 * kContext)),
-                                     replacement.substr(0, kContext));
+    std::string change = fmt::format(
+        "line {}: {}<{} => {}>", std::count(&text[0], &text[span.start], '\n') + 1,
+        text.substr(from, span.start - from), text.substr(span.start, std::min(span.length, 3 * kContext)),
+        replacement.substr(0, kContext));
     std::erase(change, '\n');
     text.replace(span.start, span.length, replacement);
     return change;
@@ -85,7 +85,8 @@ std::string Mutator::Spoil(const std::string& fileName, std::string& bytes) {
         return fmt::format("cut to {} bytes", bytes.size());
     }
     if (fileName.ends_with(".glb")) return SpoilGlb(bytes);
-    if (fileName.ends_with(".png") || fileName.ends_with(".ogg") || Below(20) == 0) return SpoilBytes(bytes, 0);
+    if (fileName.ends_with(".png") || fileName.ends_with(".ogg") || Below(20) == 0)
+        return SpoilBytes(bytes, 0);
     return SpoilText(bytes);
 }
 

@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSave = "save.json";
 constexpr const char* kRemoteConfig = "remote_config.json";
-constexpr const char* kRemoteValues = "{\n\"start_level_show_inter\": 2,\n\"start_level_show_collap_banner\": 1\n}\n";
+constexpr const char* kRemoteValues =
+    "{\n\"start_level_show_inter\": 2,\n\"start_level_show_collap_banner\": 1\n}\n";
 constexpr std::string_view kMapPrefix = "maps/map_";
 
 constexpr glm::ivec2 kScreenSize{135, 240};
@@ -163,21 +164,27 @@ bool Trial::Run() const {
     for (int i = 0; i < fileCount; ++i) {
         const std::string file = mutator.Pick(candidates);
         const bool isData = file == kSave || file == kRemoteConfig;
-        std::string bytes = file == kSave ? FreshSave(data) : isData ? kRemoteValues : real.content.ReadFile(file);
+        std::string bytes = file == kSave ? FreshSave(data)
+                            : isData      ? kRemoteValues
+                                          : real.content.ReadFile(file);
         std::cout << file << ": " << mutator.Spoil(file, bytes) << std::endl;
         WriteFile((isData ? data : spoilt) / file, bytes);
         if (file == kSave) options.level.reset();
         if (!isData) {
+            const std::vector<std::string> users = UsersOf(file, real.content);
+            const std::string user = mutator.Pick(users);
             try {
-                Library({spoilt}).content.LoadAny(file);
+                Library probe({spoilt});
+                probe.content.LoadAny(file);
+                probe.content.LoadAny(user);
+                probe.content.LoadAny(users.back());
             } catch (const ContentError& error) {
                 std::cout << "refused: " << error.what() << std::endl;
                 remove(spoilt / file);
                 continue;
             }
-            const std::vector<std::string> users = UsersOf(file, real.content);
-            const std::string user = mutator.Pick(users);
-            if (options.level && user.starts_with(kMapPrefix)) options.level = std::stoi(user.substr(kMapPrefix.size()));
+            if (options.level && user.starts_with(kMapPrefix))
+                options.level = std::stoi(user.substr(kMapPrefix.size()));
             exhibits.push_back(user);
         }
         anyLoads = true;

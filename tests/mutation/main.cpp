@@ -97,7 +97,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(cli, argc, argv);
 
     for (const std::string& file : Mutation::AllFiles()) {
-        if (std::ranges::any_of(patterns, [&](const std::string& part) { return file.find(part) != file.npos; }))
+        if (std::ranges::any_of(patterns,
+                                [&](const std::string& part) { return file.find(part) != file.npos; }))
             trial.candidates.push_back(file);
     }
     if (trial.candidates.empty()) throw std::runtime_error("no file matches");
@@ -113,7 +114,8 @@ int main(int argc, char** argv) try {
         played += outcome == "played";
         refused += outcome == "refused";
         if (settings.verbose || (outcome != "played" && outcome != "refused"))
-            std::cout << "== seed " << trial.seed << ": " << outcome << '\n' << Shortened(folder.Read("output")) << std::flush;
+            std::cout << "== seed " << trial.seed << ": " << outcome << '\n'
+                      << Shortened(folder.Read("output")) << std::flush;
     }
     const int faults = cases - played - refused;
     std::cout << fmt::format("{} played, {} refused, {} faults\n", played, refused, faults);

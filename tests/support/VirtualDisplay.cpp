@@ -53,7 +53,8 @@ VirtualDisplay::VirtualDisplay() {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                            fmt::format("{0}x{0}x24", kScreenSide), "-noreset", "-nolisten", "tcp", "-fbdir", folder.Path()});
+                                            fmt::format("{0}x{0}x24", kScreenSide), "-noreset", "-nolisten",
+                                            "tcp", "-fbdir", folder.Path()});
     close(ends[1]);
     std::string display = ":";
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;

@@ -29,7 +29,9 @@ float Scale() {
 }
 
 void SetScale(float scale) {
-    World::Current().GetClock().SetScale(scale);
+    // A frame takes a physics step for each bit of game time, so an endless scale would never let it end.
+    constexpr float kFastest = 20;
+    World::Current().GetClock().SetScale(std::min(scale, kFastest));
 }
 
 }  // namespace Engine::Time

@@ -38,7 +38,8 @@ Tier TierFor(Place place, float height) {
 // Every piece is tested against all before it, so a rule that is far too dense would never be done.
 void RequireFew(float places) {
     constexpr float kMostPlaces = 20'000;
-    if (places > kMostPlaces) throw std::runtime_error("the setting has a rule too dense for this route; raise its 'every'");
+    if (places > kMostPlaces)
+        throw std::runtime_error("the setting has a rule too dense for this route; raise its 'every'");
 }
 
 Quat Yaw(const Vec3& forward, float degrees = 0) {

@@ -20,7 +20,8 @@ struct Codec<Game::Landscape::Interval> {
         Vec2 ends{};
         ReadPlain(ends, data);
         if (ends.x > ends.y) data.Expected("the smaller number first");
-        if (std::max(-ends.x, ends.y) > Game::Landscape::kLargestMeasure) data.Expected("numbers from -200 to 200");
+        if (std::max(-ends.x, ends.y) > Game::Landscape::kLargestMeasure)
+            data.Expected("numbers from -200 to 200");
         value = {ends.x, ends.y};
     }
 };
@@ -97,7 +98,8 @@ void LandStyle::Describe(Schema<LandStyle>& schema) {
         .Required("shore", &LandStyle::shore)
         .Field("depth", &LandStyle::depth)
         .Check([](const LandStyle& land) {
-            return Unless(land.depth > 0 && land.depth <= kLargestMeasure, "the depth must be above 0 and at most 200");
+            return Unless(land.depth > 0 && land.depth <= kLargestMeasure,
+                          "the depth must be above 0 and at most 200");
         });
 }
 
