@@ -34,7 +34,10 @@ void ScreensGame::TearDown() {
 void ScreensGame::Launch() {
     session.reset();
     options.dataFolder = data.Path();
-    session.emplace(Playtest::Session::Options{.app = options, .player = "none"});
+    // Tests that want a picture draw it themselves.
+    constexpr int kNever = std::numeric_limits<int>::max();
+    session.emplace(Playtest::Session::Options{
+        .app = options, .player = "none", .shotInterval = kNever, .drawInterval = kNever});
 }
 
 void ScreensGame::Boot() {
