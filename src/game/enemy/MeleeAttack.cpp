@@ -52,6 +52,8 @@ void MeleeAttack::Attack() {
 
 void MeleeAttack::OnTriggerEnter(Collider& other) {
     if (IsKnockedLoose(GetNode()) || !Lists(targetTags, other.GetNode().tag)) return;
+    // An enemy that a shuriken has felled lies uncut in the lane.
+    if (GetNode().Require<Enemy>().health->value <= 0) return;
     if (Health* health = other.GetNode().Get<Health>()) health->TakeDame(kContactDamage);
 }
 

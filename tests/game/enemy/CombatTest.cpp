@@ -77,6 +77,13 @@ children:
 
 using Enemies = Combat;
 
+TEST_F(Combat, RunningOverAFelledEnemyDoesNotHurt) {
+    Play({.route = {Stage::Run(0, 8)}, .enemies = {Foe(5, "MeleeAttack: {targetTags: [Player]}", -0.5f)}});
+    HealthOf(*EnemyNode()).TakeDame(100);
+    EXPECT_TRUE(StepUntil([&] { return Heard(EventName::WinLevel) == 1; }));
+    EXPECT_TRUE(EnemyNode()) << "the blade took it out of the way";
+}
+
 TEST_F(Enemies, FaceThePlayerFlinchAtABlowAndDieAtTheLast) {
     Play({.enemies = {Foe(3, "Health: {value: 150}, MeleeAttack: {}", 3)}}, 0);
     const Node& enemy = *EnemyNode();
