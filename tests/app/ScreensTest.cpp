@@ -5,11 +5,13 @@
 #include "engine/ui/Slider.h"
 #include "game/character/Character.h"
 #include "game/character/HandAttack.h"
+#include "game/character/Health.h"
 #include "game/effects/Slave.h"
 #include "game/flow/EventCenter.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PlayZone.h"
 #include "game/ui/EndLayer.h"
+#include "game/ui/PowerUpLayer.h"
 #include "game/ui/SettingLayer.h"
 #include "runtime/ad/MediationAdsManager.h"
 #include "runtime/ui/UIBtn.h"
@@ -294,6 +296,64 @@ TEST_F(Screens, TheSettingsFreezeALevelAndKeepTapsFromIt) {
     PressWithoutAFrame("SettingLayer/**/CloseButton");
     Run(1);
     EXPECT_GT(Time::Scale(), 0);
+}
+
+TEST_F(Screens, TheSettingsAndAReturnFromTheBackgroundNeverStopTheWayToTheNextLevel) {
+    const auto die = [] { Game::Player().health->TakeDame(1e6f); };
+    const auto win = [] { Manager().OnWin(); };
+    const auto nothing = [] {};
+    const struct {
+        const char* moment;
+        std::function<void()> before, whileItPopsIn;
+        std::string awaited;
+    } cases[] = {
+        {"introduction", nothing, nothing, "GameLayer/BladePanel"},
+        {"win", [&] { StartLevel(); }, win, "EndLayer/**/NextButton"},
+        {"death", [&] { StartLevel(); }, die, "EndLayer/**/RetryButton"},
+        {"lose screen", [&] { StartLevel(), die(), Run(2.3f); }, nothing, "EndLayer/**/RetryButton"},
+    };
+    BootWith(R"({"rated": true})");
+    for (const auto& [moment, before, whileItPopsIn, awaited] : cases) {
+        SCOPED_TRACE(moment);
+        Manager().CloseScreens();
+        Manager().LoadLevel();
+        before();
+        Tap("GameLayer/**/SettingsButton");
+        whileItPopsIn();
+        World::Current().SetPaused(true);
+        World::Current().SetPaused(false);
+        WatchEveryAd();
+        Run(3);
+        EXPECT_EQ(Time::Scale(), 0);
+        Tap("SettingLayer/**/CloseButton");
+        WaitFor(awaited);
+        RunUntil([] { return Time::Scale() == 1; }, "full speed");
+        EXPECT_NE(IsShown("GameLayer"), IsShown("EndLayer"));
+    }
+}
+
+TEST_F(Screens, APlayerWhoHasEverythingPlaysOnAndLosesNothing) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    BootWith(nlohmann::json{{"coin", kMost - 1}, {"level", kMost - 1}, {"bladeSuggestPc", 80}}.dump());
+    Manager().CloseScreens();
+    for (auto& [id, blade] : User().bladeDatas) blade.unlocked = true;
+    Tap("GameLayer/**/ShopButton");
+    Tap("ShopLayer/**/UnlockButton");
+    EXPECT_EQ(User().coin, kMost - 1);
+    PressWithoutAFrame("ShopLayer/**/CoinsButton");
+    PressWithoutAFrame("ShopLayer/**/CoinsButton");
+    WatchEveryAd();
+    EXPECT_EQ(Events({"currency_gain"}).size(), 1);
+    Tap("ShopLayer/**/BackButton");
+    for (int win = 0; win < 2; ++win) {
+        Win();
+        Tap("EndLayer/**/NextButton");
+        Tap("EndLayer/**/CollectButton");
+        WatchEveryAd();
+        Manager().powerUpLayer->Hide();
+    }
+    EXPECT_EQ(Saved()["coin"], kMost);
+    EXPECT_EQ(Saved()["level"], kMost);
 }
 
 TEST_F(Screens, ThePowerUpOfferHoldsTheLevelBackAndGivesTheHandsForOneLevel) {

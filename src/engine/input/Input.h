@@ -31,7 +31,6 @@ public:
     void Type(std::string text) { pendingKeystrokes.push_back({Key::None, std::move(text)}); }
 
     const Vec2& PointerPosition() const { return position; }
-    bool IsPointerDown() const { return down && !IsReserved(); }
     // These three hold for one frame. A touch is cancelled when the game goes to the background.
     bool WasPointerPressed() const { return change == Event::Press && !IsReserved(); }
     bool WasPointerReleased() const { return change == Event::Release && !IsReserved(); }

@@ -30,12 +30,6 @@ void RectTransform::SetSize(const Vec2& value) {
     LayOut(GetNode());
 }
 
-void RectTransform::SetAnchoredPosition(const Vec2& value) {
-    AbsorbDrift();
-    position = value;
-    LayOut(GetNode());
-}
-
 void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
     anchor.min = min;
     anchor.max = max;

@@ -20,7 +20,6 @@ public:
     void SetSize(const Vec2& value);
 
     Vec2 AnchoredPosition() const { return position + Drift(); }
-    void SetAnchoredPosition(const Vec2& value);
 
     const Vec2& AnchorMin() const { return anchor.min; }
     const Vec2& AnchorMax() const { return anchor.max; }

@@ -16,7 +16,6 @@ public:
     const std::string& GetText() const { return text; }
     // Tells `onValueChanged` if it is a new text.
     void SetText(const std::string& value);
-    bool IsFocused() const { return isFocused; }
 
     void OnPointerDown(const PointerEvent& event) override;
     static void Describe(Schema<TextField>& schema);

@@ -44,7 +44,7 @@ void CharacterJump::JumpTo(const Vec3& position) {
     EventCenter::TriggerEvent(EventName::MainJump);
 }
 
-void CharacterJump::OnUpdate() {
+void CharacterJump::Jumping() {
     // A jump of no length lands in the frame after it began.
     if (!jumping || (jumpTime == 0 && startFrame == Time::Frame())) return;
     time = std::min(time + Time::Delta(), jumpTime);

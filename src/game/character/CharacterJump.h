@@ -25,7 +25,9 @@ public:
     float speed = 1;
 
 private:
-    void OnUpdate() override;
+    void OnUpdate() override { Jumping(); }
+
+    void Jumping();
 
     bool jumping = false;
     uint64_t startFrame = 0;

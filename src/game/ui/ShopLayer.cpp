@@ -22,6 +22,10 @@ constexpr int kCoinsPerAd = 200;
 // overflows.
 constexpr int kMostPurchases = 10000;
 
+int Purchases() {
+    return std::clamp(UserData::Instance().bladeBuyCount, 0, kMostPurchases);
+}
+
 }  // namespace
 
 void ShopLayer::Describe(Schema<ShopLayer>& schema) {
@@ -54,7 +58,7 @@ void ShopLayer::Show() {
 void ShopLayer::UpdateUI() {
     const UserData& user = UserData::Instance();
     UpdateResource();
-    price = kFirstPrice + kPriceStep * std::clamp(user.bladeBuyCount, 0, kMostPurchases);
+    price = kFirstPrice + kPriceStep * Purchases();
     randomPrice->SetText("-" + std::to_string(price));
 
     const std::shared_ptr<ShopBlade> equipped = user.GetBladeConfig(user.bladeUsingId);
@@ -82,7 +86,7 @@ void ShopLayer::OnClickUnlockRandom() {
     if (!tile) return;
 
     UnlockBlade(tile->data->id);
-    ++user.bladeBuyCount;
+    user.bladeBuyCount = Purchases() + 1;
     user.UpdateCoin(-price, "unlock_random_blade");
     GameManager::Inst->newSkinLayer->Show(tile->data->id, NewSkinShowType::Claim);
 }

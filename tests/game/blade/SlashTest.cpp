@@ -230,6 +230,20 @@ TEST_F(SwordControl, TheAimFollowsTheFingerInsideItsRectangleAndGoesBackAtALoad)
     EXPECT_TRUE(Near(Controller().target->LocalPosition(), rest, 1e-3f));
 }
 
+TEST_F(SwordControl, EachFastStrokeIsHeardOnceAndASlowMoveIsNot) {
+    Play({}, 0);
+    const auto drag = [&](float distance, int frames) {
+        const float pixels = distance * World::Current().GetScreen().dpi / Controller().speed;
+        for (int frame = 0; frame < frames; ++frame, Step())
+            Controller().InputHandle({.delta = {pixels / static_cast<float>(frames), 0}});
+    };
+    drag(-0.4f, 60);
+    EXPECT_EQ(Heard(EventName::MainSlash), 0);
+    for (const float stroke : {0.8f, -0.8f, 0.8f}) drag(stroke, 10);
+    StepSeconds(1);
+    EXPECT_EQ(Heard(EventName::MainSlash), 3);
+}
+
 TEST_F(SwordControl, EachRollBelongsToOneStroke) {
     const std::pair<float, ActionCode> edges[] = {
         {-180, ActionCode::B_to_T},    {-157.5f, ActionCode::B_to_T},  {-157, ActionCode::BR_to_TL},

@@ -196,6 +196,35 @@ TEST_F(Enemies, ACowardFleesItsFirstBlowOnlyAndLetsTheRunnerGo) {
     EXPECT_TRUE(body.IsEnabled());
 }
 
+TEST_F(Enemies, ARepeatingSlowRestsDuringTheFlightAndHoldsAgainAfterIt) {
+    // The whole flight lies within the slow's range.
+    Play({.enemies = {Foe(6,
+                          "Health: {value: 300}, SlowAttack: {range: 30, coolDown: 0.2}, "
+                          "RunAway: {speed: 10, collider: ./Rig/Body, containerPath: /Props/Escape}")},
+          .props = {"{name: Escape, components: {SplinePath: {points: [[0, 0, 6], [0, 0, 26]]}}}"}});
+    const Node& coward = *EnemyNode();
+    HealthOf(coward).TakeDame(100);
+    ASSERT_TRUE(StepUntil([&] { return AnimationOf(coward) == "Run"; }));
+    EXPECT_FALSE(StepUntil([] { return RunOffset() != 0; }, 1.8f));
+    EXPECT_TRUE(StepUntil([] { return RunOffset() < 0; }, 1));
+
+    HealthOf(coward).TakeDame(200);
+    StepSeconds(0.5f);
+    EXPECT_EQ(RunOffset(), 0);
+}
+
+TEST_F(Enemies, AShooterKilledJustBeforeItsShotFiresNothing) {
+    const Stage stage{.enemies = {Shooter(9, "pellet")}};
+    Play(stage, 0);
+    int framesToShot = 0;
+    ASSERT_TRUE(StepUntil([&] { return ++framesToShot, ShotCount() > 0; }));
+
+    Play(stage, 0);
+    Step(framesToShot - 3);
+    HealthOf(*EnemyNode()).TakeDame(100);
+    EXPECT_FALSE(StepUntil([] { return ShotCount() > 0; }, 1));
+}
+
 TEST_F(Enemies, ACowardKilledByItsFirstBlowStaysDown) {
     Play({.enemies = {Foe(
               6, "SlowAttack: {}, RunAway: {speed: 10, collider: ./Rig/Body, containerPath: ./Muzzle}")}},
