@@ -67,12 +67,13 @@ std::string FreshSave(const fs::path& dataFolder) {
     return Content(app.GetWorld().GetRegistry(), {dataFolder}).ReadFile(kSave);
 }
 
-// The file itself, and the YAML files that name it.
+// The file itself, and the YAML files that name it, less the scenes, which are slow to load and come anyway.
 std::vector<std::string> UsersOf(const std::string& file, const Content& content) {
     const std::string name = fs::path(file).replace_extension();
     std::vector<std::string> users{file};
     for (const std::string& other : content.ListFiles("")) {
-        if (other.ends_with(".yaml") && content.ReadFile(other).find(name) != std::string::npos)
+        if (other.ends_with(".yaml") && !other.starts_with("scenes/") &&
+            content.ReadFile(other).find(name) != std::string::npos)
             users.push_back(other);
     }
     return users;

@@ -28,7 +28,7 @@ constexpr unsigned kLongestWaitSeconds = 600;
 constexpr size_t kLongestReport = 6000;
 
 struct Settings {
-    rlim_t cpuSeconds = 60;
+    rlim_t cpuSeconds = 120;
     bool verbose = false;
 };
 

@@ -76,7 +76,7 @@ CallbackList::Binding CallbackList::ReadBinding(const Data& entry, ReadContext& 
     Target target{};
     if (path.starts_with('.') || path.starts_with('/')) {
         const size_t dot = handlerName.find('.');
-        if (dot == std::string::npos) call.Expected("PATH:Component.Handler");
+        if (dot == 0 || dot == std::string::npos) call.Expected("PATH:Component.Handler");
         target = FindOnNode(call, ReadNodePath(call, path, context), handlerName.substr(0, dot), registry);
         handlerName.erase(0, dot + 1);
     } else {

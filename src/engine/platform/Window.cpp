@@ -6,10 +6,15 @@
 #include <fmt/core.h>
 
 #ifdef __SANITIZE_ADDRESS__
-// Mesa keeps memory in globals, which would look lost once its driver is unloaded. With no library ever
-// unloaded the leak check needs no suppressions.
+// Mesa keeps memory in globals, which would look lost once its driver is unloaded. So no library is ever
+// unloaded.
 extern "C" int dlclose(void* /*library*/) {
     return 0;
+}
+
+// SDL leaves a buffer behind in D-Bus, which the game itself never calls.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
 }
 #endif
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -26,10 +27,29 @@ std::size_t OffsetOf(const Pixels& pixels, int x, int y) {
     return (static_cast<std::size_t>(y) * pixels.width + x) * kBytesPerPixel;
 }
 
+// The SVG reader makes room for whatever size the file states, and leaks on a file that states none.
+void RequireModestSvgSize(std::string_view bytes) {
+    constexpr double kLongestSide = 4096;
+    const std::size_t start = bytes.find("<svg");
+    if (start == std::string_view::npos) return;
+    const std::string tag(bytes.substr(start, bytes.find('>', start) - start));
+    double longest = 0;
+    for (const std::string_view attribute : {"width=", "height=", "viewBox="}) {
+        const std::size_t at = tag.find(attribute);
+        if (at == std::string::npos) continue;
+        std::istringstream numbers(tag.substr(at + attribute.size()));
+        numbers.ignore();  // the quote
+        for (double number = 0; numbers >> number;) longest = std::max(longest, std::abs(number));
+    }
+    if (longest == 0 || longest > kLongestSide)
+        throw std::runtime_error("expected an SVG that states its size, of 4096 at most");
+}
+
 }  // namespace
 
 Pixels Pixels::Decode(std::string_view bytes) {
     if (bytes.empty()) throw std::runtime_error("not a usable image: it is empty");
+    RequireModestSvgSize(bytes);
     PrepareImageLibrary();
     const Surface loaded(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),

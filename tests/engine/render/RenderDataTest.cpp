@@ -21,6 +21,7 @@ TEST_F(RenderData, BadImagesAndShadersAreRefusedByName) {
         {"cut.png", png.substr(0, png.size() / 2)},
         {"noise.png", "no picture at all"},
         {"cut.svg", "<svg"},
+        {"vast.svg", "<svg width='5000' height='2'></svg>"},
         {"lonely.glsl", "#include \"shaders/missing.glsl\""},
     };
     for (const auto& [name, bytes] : files) {
