@@ -14,14 +14,19 @@ void main() {
 uniform sampler2D uPicture;
 uniform vec2 uPixel;
 
-float Brightness(vec2 offset) {
-    return dot(texture(uPicture, vUv + offset * uPixel).rgb, vec3(0.35, 0.5, 0.15));
+// How much brighter the picture gets over two pixels. Pixels are shaded in squares of four that can see
+// each other's values, so each reads just its own corner of the square.
+vec2 Slope() {
+    vec2 odd = fract(floor(gl_FragCoord.xy) * 0.5) * 2.0;
+    // A square may begin on an odd row or on an even one.
+    vec2 outwards = (odd - 0.5) * vec2(dFdx(odd.x), dFdy(odd.y));
+    float corner = dot(texture(uPicture, vUv + outwards * uPixel).rgb, vec3(0.35, 0.5, 0.15));
+    return vec2(dFdx(corner), dFdy(corner));
 }
 
 void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, falling + rising);
+    vec2 slope = Slope();
+    vec2 along = vec2(-slope.y, slope.x);
     // The nearer an edge is to level or upright, the longer its steps and the farther the blur reaches.
     vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.35 * uPixel;
     fragColor = vec4((texture(uPicture, vUv + reach) + texture(uPicture, vUv - reach)).rgb * 0.5, 1.0);

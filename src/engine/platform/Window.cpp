@@ -31,8 +31,7 @@ void RequestSurface(int samples) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
@@ -43,7 +42,7 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 
-    explicit Native(bool hidden) {
+    Native(bool hidden, bool forceEgl) {
         if (hidden) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         } else {
@@ -51,8 +50,7 @@ struct Window::Native {
         }
         // A hidden window has no event loop to hear of SIGTERM, so the signal keeps its usual effect.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
-        // EGL serves OpenGL ES everywhere; SDL would otherwise go through GLX on X11.
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, forceEgl ? "1" : "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -87,9 +85,16 @@ struct Window::Native {
     }
 };
 
-Window::Window(const WindowOptions& options) : native(std::make_unique<Native>(options.hidden)) {
-    const bool multisampled = options.samples > 1 && native->Open(options, options.samples);
-    if (!multisampled && !native->Open(options, 0)) {
+Window::Window(const WindowOptions& options) {
+    const auto open = [&](bool forceEgl) {
+        // SDL chooses between GLX and EGL as its video starts, so that has to stop first.
+        native.reset();
+        native = std::make_unique<Native>(options.hidden, forceEgl);
+        return (options.samples > 1 && native->Open(options, options.samples)) || native->Open(options, 0);
+    };
+    // On X11 a software driver hands frames over in shared memory through GLX, but sends them down a socket
+    // through EGL, which takes milliseconds longer. So EGL is for where GLX is missing.
+    if (!open(false) && !open(true)) {
         throw WindowError(
             fmt::format("The game needs OpenGL ES 3.0, which is not available here ({}).", SDL_GetError()));
     }

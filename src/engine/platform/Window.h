@@ -27,7 +27,7 @@ public:
 
 class Window {
 public:
-    // The surface has 8-bit colour, 24-bit depth and 8-bit stencil. Throws WindowError.
+    // The surface has 8-bit colour, and need have no depth or stencil. Throws WindowError.
     explicit Window(const WindowOptions& options);
     ~Window();
 

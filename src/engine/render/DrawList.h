@@ -19,7 +19,7 @@ struct DrawCall {
 
 // The sun's view of the ground in front of the camera.
 struct SunView {
-    static constexpr int kMapSize = 2048;
+    static constexpr int kMapSize = 1536;
 
     // None when the environment has no shadows.
     static std::optional<SunView> For(const Camera& camera, const Environment& environment);
