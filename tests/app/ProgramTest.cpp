@@ -209,8 +209,8 @@ TEST_F(InstalledProgram, RefusesBadContentWithItsPlace) {
 }
 
 TEST_F(InstalledProgram, SaysSoWhenThereIsNoOpenGlEs) {
-    ChildProcess game({"env", "__EGL_VENDOR_LIBRARY_FILENAMES=none", folder.Path() / "bin/bladeway",
-                       "--data-dir", folder.Path() / "data"},
+    ChildProcess game({"env", "MESA_GLES_VERSION_OVERRIDE=2.0", folder.Path() / "bin/bladeway", "--data-dir",
+                       folder.Path() / "data"},
                       folder.Path() / "output");
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(folder.Read("output"), HasSubstr("needs OpenGL ES 3.0"));

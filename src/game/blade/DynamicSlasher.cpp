@@ -120,12 +120,22 @@ void DynamicSlasher::ApplyForce(MeshTarget& piece) const {
     piece.SetEnabled(false);
     AfterRealSeconds(piece, kPieceDisabledTime, [&piece] { piece.SetEnabled(true); });
 
-    RigidBody* body = piece.GameobjectRoot->Get<RigidBody>();
-    if (!body) return;
-    const Vec3 away = AwayFromCamera(body->GetNode().Position());
+    Node& root = *piece.GameobjectRoot;
+    if (RigidBody* body = root.Get<RigidBody>()) {
+        // Applied far from the piece, at the world's origin, it also sets the piece spinning.
+        body->AddImpulseAt(ImpulseAt(root.Position()), Vec3(0));
+        return;
+    }
+    // A ragdoll's body is its parts. Each flies as a plain piece would, whatever its mass.
+    for (RigidBody* part : root.GetAllInChildren<RigidBody>()) {
+        part->AddImpulse(ImpulseAt(part->GetNode().Position()) * part->mass);
+    }
+}
+
+Vec3 DynamicSlasher::ImpulseAt(const Vec3& position) const {
+    const Vec3 away = AwayFromCamera(position);
     const float swing = kImpulsePerBladeSpeed * glm::length(swordController->velocity);
-    // Applied far from the piece, at the world's origin, it also sets the piece spinning.
-    body->AddImpulseAt(kRestingImpulse * away + swing * (2.0f * away - sword->Up()), Vec3(0));
+    return kRestingImpulse * away + swing * (2.0f * away - sword->Up());
 }
 
 void DynamicSlasher::DestroyAfter(MeshTarget& piece) const {

@@ -35,6 +35,8 @@ private:
     void PlayCutFX(const MeshTarget* target, const Vec3& position) const;
     void OnCreated(const Kerfline::Info& info, const Kerfline::MeshCreationData& cData);
     void ApplyForce(MeshTarget& piece) const;
+    // Away from the camera, and harder the faster the blade moves.
+    Vec3 ImpulseAt(const Vec3& position) const;
     void DestroyAfter(MeshTarget& piece) const;
 };
 

@@ -77,6 +77,18 @@ children:
 
 using Enemies = Combat;
 
+TEST_F(Combat, ARagdollIsThrownAwayLikeAnyOtherPiece) {
+    Play({.enemies = {Stage::At(20, "enemies/plushor", "Health: {value: 100}")}}, 0);
+    PutInReach(*EnemyNode());
+    Slash(*EnemyNode(), {1, 0});
+    std::vector<RigidBody*> bodies;
+    for (Node* piece : Pieces()) {
+        if (!piece->Get<RigidBody>()) bodies = piece->GetAllInChildren<RigidBody>();
+    }
+    ASSERT_GT(bodies.size(), 1u);
+    for (const RigidBody* body : bodies) EXPECT_GT(body->velocity.z, 0.3f);
+}
+
 TEST_F(Combat, RunningOverAFelledEnemyDoesNotHurt) {
     Play({.route = {Stage::Run(0, 8)}, .enemies = {Foe(5, "MeleeAttack: {targetTags: [Player]}", -0.5f)}});
     HealthOf(*EnemyNode()).TakeDame(100);
