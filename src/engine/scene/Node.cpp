@@ -125,13 +125,6 @@ int Node::SiblingIndex() const {
     return parent ? static_cast<int>(FindOwner(parent->children, *this) - parent->children.begin()) : 0;
 }
 
-void Node::SetSiblingIndex(int index) {
-    if (!parent) return;
-    auto& siblings = parent->children;
-    std::unique_ptr<Node> self = Take(siblings, *this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
-}
-
 std::vector<Node*> Node::Children() const {
     std::vector<Node*> list;
     list.reserve(children.size());

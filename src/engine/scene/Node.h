@@ -56,7 +56,6 @@ public:
     // True for `ancestor` itself too.
     bool IsWithin(const Node& ancestor) const;
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
 
     int ChildCount() const { return static_cast<int>(children.size()); }
     // Throws when there is no such child.
