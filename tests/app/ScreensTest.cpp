@@ -13,6 +13,7 @@
 #include "game/ui/EndLayer.h"
 #include "game/ui/PowerUpLayer.h"
 #include "game/ui/SettingLayer.h"
+#include "runtime/ad/BannerAdsManager.h"
 #include "runtime/ad/MediationAdsManager.h"
 #include "runtime/ui/UIBtn.h"
 #include "support/Finger.h"
@@ -25,6 +26,7 @@ namespace {
 using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Zamtor::Runtime::BannerAdsManager;
 
 using BootScene = ScreensGame;
 
@@ -45,6 +47,14 @@ TEST_F(BootScene, WaitsForAdvertisementsOnlyWhileTheyMayStillCome) {
                     0.15f)
             << save << initDelay;
     }
+}
+
+TEST_F(BootScene, BannersStartWhenTheAdvertisementsReportAfterTheGameHasOpened) {
+    options.services.ads.initDelay = 20;
+    Launch();
+    EXPECT_NEAR(RunUntil([] { return Game::GameManager::Inst != nullptr; }, "the game"), 15, 0.15f);
+    EXPECT_FALSE(BannerAdsManager::Instance().Initialized());
+    RunUntil([] { return BannerAdsManager::Instance().Initialized(); }, "the banners");
 }
 
 TEST_F(BootScene, AppOpenShowsOnEveryReturnButNotAtTheFirstLaunch) {

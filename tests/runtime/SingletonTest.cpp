@@ -57,7 +57,17 @@ TEST_F(Singletons, TheFirstOutlivesItsSceneAndALaterOneNeverStarts) {
     EXPECT_THAT(world.Root().GetAllInChildren<Keeper>(Search::All), testing::ElementsAre(keeper.Get()));
     EXPECT_THAT(world.Root().GetAllInChildren<Warden>(Search::All), testing::ElementsAre(warden.Get()));
     EXPECT_EQ(keeperStarts, 1);
+}
+
+// The rejected duplicate's destruction says nothing of the instance that stays.
+TEST_F(Singletons, ARejectedDuplicateGoesWithoutTakingTheFirstWithIt) {
+    OpenScene("First", "{W: {components: {Warden: {}}}}");
+    const Ref<Warden> warden = &Warden::Instance();
+    OpenScene("Second", "{W: {components: {Warden: {}}}, Other: {}}");
+    EXPECT_THAT(world.Root().GetAllInChildren<Warden>(Search::All), testing::ElementsAre(warden.Get()));
+    EXPECT_NE(world.Root().Find("Other"), nullptr);
     EXPECT_TRUE(Warden::IsInstanceExisting());
+    EXPECT_EQ(&Warden::Instance(), warden.Get());
 
     warden->GetNode().DestroyNow();
     EXPECT_FALSE(Warden::IsInstanceExisting());

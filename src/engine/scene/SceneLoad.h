@@ -26,6 +26,7 @@ public:
     bool IsDone() const { return done; }
     // Allowed unless said otherwise.
     void AllowActivation(bool allow) { allowed = allow; }
+    bool ActivationAllowed() const { return allowed; }
     void Wait();
 
 private:

@@ -52,10 +52,19 @@ Routine LoadingScene::Load() {
         loadingBar->SetValue(std::min(elapsedTime / kFakeLoadingTime, load->Progress()));
         if (elapsedTime >= kFakeLoadingTime && load->Progress() >= SceneLoad::kReady &&
             !WaitsForAds(elapsedTime)) {
+            if (!load->ActivationAllowed()) HandOverBanners();
             load->AllowActivation(true);
         }
         co_await NextFrame();
     }
+}
+
+void LoadingScene::HandOverBanners() const {
+    if (isLoadedAd) return;
+    // The report may still come once this scene is gone; the banner manager outlives it and hears it then.
+    MediationAdsManager& ads = MediationAdsManager::Instance();
+    if (ads.adDisabled.Value() || ads.AdInitialized() || !ads.eventAdInitialized) return;
+    ads.eventAdInitialized->AddListener(BannerAdsManager::Instance(), &BannerAdsManager::Initialize);
 }
 
 bool LoadingScene::WaitsForAds(float elapsedTime) const {

@@ -20,6 +20,8 @@ private:
 
     Routine Load();
     bool WaitsForAds(float elapsedTime) const;
+    // Leaving without the advertisement layer's report: banners start whenever it comes.
+    void HandOverBanners() const;
 
     bool isLoadedAd = false;
 };

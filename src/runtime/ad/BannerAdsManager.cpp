@@ -2,6 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "engine/scene/Time.h"
+#include "runtime/ad/BackOff.h"
 #include "runtime/common/MainThread.h"
 
 namespace Zamtor::Runtime {
@@ -18,6 +19,8 @@ constexpr float kReloadAfterCloseDelay = 2;
 constexpr float kCollapsibleShowDelay = 0.3f;
 
 constexpr int kMaxBackOffExponent = 7;
+constexpr float kShortestBackOff = 2;
+constexpr float kLongestBackOff = 128;
 constexpr double kMicrosPerUnit = 1e6;
 constexpr const char* kPaidUnit = "banner_ad_unit";
 constexpr const char* kPaidFormat = "banner";
@@ -44,7 +47,7 @@ float PrepareRetry(BannerIdChain& chain, int& retryAttempt) {
     }
     chain.Reset();
     retryAttempt = std::min(retryAttempt + 1, kMaxBackOffExponent);
-    return static_cast<float>(1 << retryAttempt);
+    return BackOffSeconds(retryAttempt, kShortestBackOff, kLongestBackOff);
 }
 
 }  // namespace

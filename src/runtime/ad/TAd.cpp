@@ -2,6 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "engine/scene/World.h"
+#include "runtime/ad/BackOff.h"
 #include "runtime/common/MainThread.h"
 
 namespace Zamtor::Runtime {
@@ -60,8 +61,9 @@ Routine TAd::Block() {
 }
 
 float TAd::GetRetryDuration() const {
-    constexpr int kMaxExponent = 6;
-    return static_cast<float>(1 << std::min(_currentRetry, kMaxExponent));
+    constexpr float kShortest = 1;
+    constexpr float kLongest = 64;
+    return BackOffSeconds(_currentRetry, kShortest, kLongest);
 }
 
 Services::MediationSdk& TAd::Sdk() {

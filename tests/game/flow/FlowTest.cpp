@@ -160,21 +160,35 @@ TEST_F(PlayerRecord, ASuggestionStaysUntilItIsFullOrOwned) {
     EXPECT_EQ(suggestAfter(40), std::pair(0, 0));
 }
 
-struct CountingStore : Services::MemorySaveStore {
+// Records the keys of each write and of each read.
+struct RecordingStore : Services::MemorySaveStore {
     bool SetAll(const Services::Value::Map& entries) override {
-        writes.push_back(entries.size());
+        auto& keys = writes.emplace_back();
+        for (const auto& [key, value] : entries) keys.push_back(key);
         return MemorySaveStore::SetAll(entries);
     }
+    const Services::Value* Find(std::string_view key) const override {
+        reads.emplace_back(key);
+        return MemorySaveStore::Find(key);
+    }
 
-    std::vector<size_t> writes;
+    std::vector<std::vector<std::string>> writes;
+    mutable std::vector<std::string> reads;
 };
 
-TEST(PlayerRecordSave, IsOneWriteOfEveryKey) {
+// The keys are those of records saved by every earlier version of the game.
+TEST(PlayerRecordSave, IsOneWriteOfTheFourteenKeysInTheirOrder) {
     World world({});
-    const auto store = std::make_shared<CountingStore>();
+    const auto store = std::make_shared<RecordingStore>();
     world.Provide<Services::SaveStore>(store);
     UserData::Instance().SaveData();
-    EXPECT_THAT(store->writes, testing::ElementsAre(14));
+    const std::vector<std::string> keys = {
+        "level",          "firstOpen",      "coin",         "bladeIdx",   "bladeBuyCount",
+        "bladeSuggestID", "bladeSuggestPc", "showSwingTut", "showTNTTut", "musicOn",
+        "soundOn",        "vibrationOn",    "rated",        "bladeDatas"};
+    EXPECT_THAT(store->writes, testing::ElementsAre(keys));
+    UserData::Instance().LoadData();
+    EXPECT_THAT(store->reads, testing::UnorderedElementsAreArray(keys));
 }
 
 using LevelCycle = GameWorld;
