@@ -97,8 +97,8 @@ void Character::SetSword(int swordID) {
     }
 }
 
-void Character::CrossFade(std::string_view stateName, float transitionTime) const {
-    Slave::CrossFadeAnimation(*animator, stateName, transitionTime);
+void Character::CrossFade(std::string_view stateName, float transitionTime, bool forceFade) const {
+    Slave::CrossFadeAnimation(*animator, stateName, transitionTime, forceFade);
 }
 
 void Character::OnDeath() {

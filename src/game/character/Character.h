@@ -24,8 +24,8 @@ public:
     void UnActiveHand() { SetHandMode(false); }
     // Puts a blade in the hand without equipping it.
     void SetSword(int swordID);
-    // Fades to an animator state unless it is playing already.
-    void CrossFade(std::string_view stateName, float transitionTime) const;
+    // Fades to an animator state unless it is playing already or, when forced, starts it afresh.
+    void CrossFade(std::string_view stateName, float transitionTime, bool forceFade = false) const;
 
     void OnDeath();
     void OnDeathByFalling();

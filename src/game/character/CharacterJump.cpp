@@ -40,7 +40,8 @@ void CharacterJump::JumpTo(const Vec3& position) {
     movementDirection = Horizontal(nextPoint->StartDirectionOr(jumpTarget - startPos));
 
     GameManager::Inst->gameLayer->DisableInputAction();
-    Player().CrossFade(Constant::StateJump, Constant::SoftTransitionTime);
+    // Forced, because a jump that follows a jump finds the last one's clip still fading out to the landing.
+    Player().CrossFade(Constant::StateJump, Constant::SoftTransitionTime, true);
     EventCenter::TriggerEvent(EventName::MainJump);
 }
 

@@ -73,7 +73,8 @@ void CharacterSwing::StartGlapple() {
     time = 0;
     startPos = GetNode().Position();
     gapJamTime = glm::distance(startPos, dropPos) / speed;
-    Player().CrossFade(Constant::StateRopeThrow, Constant::TransitionTime);
+    // Forced, because a quick catch in a row of swings may find the last throw still fading out.
+    Player().CrossFade(Constant::StateRopeThrow, Constant::TransitionTime, true);
     rope->StartGrapple(target->Position(), gapJamTime * kRopeShare);
 }
 
@@ -110,12 +111,13 @@ void CharacterSwing::Swing() {
     if (moving) return;
 
     StopSwing();
-    if (nextPoint->type != CheckPointType::Swing) {
-        // One who died on the rope stays down.
-        if (GameManager::Inst->state != GameState::Ending)
-            Player().CrossFade(Constant::StateLanding, Constant::TransitionTime);
-        PlayZone::Inst->cameraController->ShakeForLanding();
-    }
+    const bool landsOnGround = nextPoint->type != CheckPointType::Swing;
+    // One who died on the rope stays down. Between two swings there is nothing to land on, but the hand lets
+    // go of the rope, so that the next hop sets out as the first did.
+    if (GameManager::Inst->state != GameState::Ending)
+        Player().CrossFade(landsOnGround ? Constant::StateLanding : Constant::StateRun,
+                           Constant::TransitionTime);
+    if (landsOnGround) PlayZone::Inst->cameraController->ShakeForLanding();
     EventCenter::TriggerEvent(EventName::ActionComplete);
 }
 

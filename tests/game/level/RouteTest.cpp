@@ -209,6 +209,58 @@ TEST_F(RopeSwing, TheDeadThrowNoRope) {
     EXPECT_EQ(StateOf(*Player().animator), "Die");
 }
 
+class Rows : public RopeSwing {
+protected:
+    // The left hand above its shoulder, as while it holds a rope.
+    static bool ArmIsRaised() {
+        const Node& hand = *Player().GetNode().Find("Model/**/HandL");
+        return hand.Position().y > hand.Parent()->Parent()->Position().y;
+    }
+};
+
+TEST_F(Rows, EachJumpOrSwingLooksAndSoundsLikeTheFirst) {
+    struct Row {
+        std::string kind;
+        std::string state;
+        // Each is heard once for each jump or swing, by the time it lands.
+        std::vector<EventName> cues;
+        // How long a swing's hop lasts before the catch, in real time. A quick catch finds the arm still
+        // letting go of the last rope.
+        float hop = 0;
+    };
+    const std::vector<EventName> ropeCues{EventName::MainRopeSwing, EventName::MainRopePull};
+    const Row rows[] = {{"jump", Constant::StateJump, {EventName::Landing}},
+                        {"swing", Constant::StateRopeThrow, ropeCues, 0.5f},
+                        {"swing", Constant::StateRopeThrow, ropeCues, 0.05f}};
+    for (const auto& [kind, state, cues, hop] : rows) {
+        SCOPED_TRACE(kind + " " + std::to_string(hop));
+        Play({.route = {Stage::Run(0, 1), Stage::To(kind, 9), Stage::To(kind, 17), Stage::Run(17, 30)}});
+        StepToCheckPoint(1);
+        for (int action = 1; action <= 2; ++action) {
+            SCOPED_TRACE(action);
+            if (kind == "swing") {
+                StepSeconds(hop);
+                if (hop > 0.3f) {
+                    EXPECT_FALSE(ArmIsRaised()) << "the hop sets out as the first did";
+                }
+                Catch();
+            }
+            int framesInAnotherState = 0;
+            for (int frame = 0; frame < 600 && Route().checkPointIdx == action; ++frame) {
+                framesInAnotherState += StateOf(*Player().animator) != state;
+                Step();
+            }
+            EXPECT_EQ(framesInAnotherState, 0);
+            for (const EventName cue : cues)
+                EXPECT_EQ(Heard(cue), action) << "event " << static_cast<int>(cue);
+        }
+        StepSeconds(0.5f);
+        EXPECT_EQ(StateOf(*Player().animator), Constant::StateRun);
+        EXPECT_FALSE(ArmIsRaised());
+        Restart();
+    }
+}
+
 TEST_F(RopeSwing, TheRopeFliesOutWithAWaveIsPulledStraightAndGoes) {
     Rope& rope = Player().rope->Require<Rope>();
     rope.hand = &Node::Create("Hand");
