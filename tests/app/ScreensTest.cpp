@@ -180,6 +180,45 @@ TEST_F(Screens, AFoundBladeIsKeptOnlyForAnAdvertisement) {
     }
 }
 
+TEST_F(Screens, AFullSuggestedBladeIsOfferedAlsoAfterAFoundOne) {
+    const struct {
+        const char* what;
+        int suggested, percent;
+        bool keepsFound;
+        const char* offeredThen;
+    } cases[] = {
+        {"found blade declined", 5, 80, false, "Sweet Tooth"},
+        {"found blade kept", 5, 80, true, "Sweet Tooth"},
+        {"found blade kept, and it was the suggested one", 7, 80, true, nullptr},
+        {"suggested blade not yet full", 5, 60, false, nullptr},
+    };
+    for (const auto& [what, suggested, percent, keepsFound, offeredThen] : cases) {
+        SCOPED_TRACE(what);
+        session.reset();
+        BootWith(nlohmann::json{{"rated", true}, {"bladeSuggestID", suggested}, {"bladeSuggestPc", percent}}
+                     .dump());
+        Game::Player().SetSword(7);
+        Win();
+        EXPECT_EQ(TextOf("NewSkinLayer/**/Name"), "Thunderclap");
+        if (keepsFound) {
+            Tap("NewSkinLayer/**/KeepButton");
+            WatchAd();
+            Tap("NewSkinLayer/**/ClaimButton");
+        } else {
+            Tap("NewSkinLayer/**/DeclineButton");
+        }
+        if (offeredThen) {
+            ASSERT_TRUE(IsShown("NewSkinLayer"));
+            EXPECT_EQ(TextOf("NewSkinLayer/**/Name"), offeredThen);
+            EXPECT_TRUE(IsShown("NewSkinLayer/**/KeepButton"));
+            Tap("NewSkinLayer/**/DeclineButton");
+        }
+        EXPECT_FALSE(IsShown("NewSkinLayer"));
+        WaitFor("EndLayer/**/CollectButton");
+        EXPECT_FALSE(IsShown("EndLayer/**/Progress"));
+    }
+}
+
 TEST_F(Screens, OnlyACompletedReviewCountsAsRated) {
     const struct {
         Lines stars;
