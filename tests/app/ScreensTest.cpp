@@ -279,6 +279,20 @@ TEST_F(Screens, TheShopSellsWhatTheLevelAllowsAtARisingPrice) {
     EXPECT_THAT(Events({"ad_show"}), IsEmpty());
 }
 
+TEST_F(Screens, AnEquippedBladeIsSavedAtOnce) {
+    BootWith(R"({"coin": 500})");
+    Tap("GameLayer/**/ShopButton");
+    Tap("ShopLayer/**/UnlockButton");
+    Tap("NewSkinLayer/**/ClaimButton");
+    const int bought = User().bladeUsingId;
+    ASSERT_NE(bought, 0);
+    // What the save file holds is what the next start loads, also after the game was ended without warning.
+    for (const int id : {0, bought}) {
+        Tap("ShopLayer/**/Blade" + std::to_string(id));
+        EXPECT_EQ(Saved()["bladeIdx"], id);
+    }
+}
+
 TEST_F(Screens, TheRemoteConfigurationDecidesFromWhichLevelsAdvertisementsShow) {
     data.Write("remote_config.json", R"({"start_level_show_inter": 1, "start_level_show_collap_banner": 3})");
     Boot();
