@@ -9,6 +9,7 @@
 #include "game/effects/Slave.h"
 #include "game/flow/EventCenter.h"
 #include "game/level/LevelManager.h"
+#include "game/level/Map.h"
 #include "game/level/PlayZone.h"
 #include "game/ui/EndLayer.h"
 #include "game/ui/PowerUpLayer.h"
@@ -339,6 +340,9 @@ TEST_F(Screens, TheSettingsFreezeALevelAndKeepTapsFromIt) {
     EXPECT_EQ(Saved()["soundOn"], false);
     EXPECT_THAT(opened, ElementsAre(testing::StartsWith("https://")));
     Tap("SettingLayer/**/CloseButton");
+    // The slow motion goes on where the popup stopped it.
+    EXPECT_NEAR(Time::Scale(), 0.5f, 1e-6f);
+    Run(0.3f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(counter.taps, 0);
     Tap("GameLayer/BladePanel");
@@ -349,6 +353,39 @@ TEST_F(Screens, TheSettingsFreezeALevelAndKeepTapsFromIt) {
     PressWithoutAFrame("SettingLayer/**/CloseButton");
     Run(1);
     EXPECT_GT(Time::Scale(), 0);
+}
+
+TEST_F(Screens, ClosingTheSettingsGivesBackTheTimeScaleThatWasInForce) {
+    const auto slowMotion = [](float smoothTime) {
+        return [=] { Game::Slave::Inst->SlowMotion(0.5f, 1, smoothTime); };
+    };
+    const struct {
+        const char* moment;
+        int level;
+        std::function<void()> before;
+        float scale;
+    } cases[] = {
+        {"full speed", 1, [] {}, 1},
+        {"slow motion", 1, slowMotion(0), 0.5f},
+        {"slow motion that eases in behind the popup", 1, slowMotion(0.5f), 0.5f},
+        {"rope catch", 4, [this] { RunUntil([] { return Time::Scale() < 1; }, "the rope"); }, 0.35f},
+    };
+    for (const auto& [moment, level, before, scale] : cases) {
+        SCOPED_TRACE(moment);
+        session.reset();
+        BootWith(nlohmann::json{{"level", level}, {"showSwingTut", true}}.dump());
+        // Nothing may end the run before the rope.
+        Game::LevelManager::Inst->currentMap->listEnemy->SetActive(false);
+        StartLevel();
+        before();
+        Tap("GameLayer/**/SettingsButton");
+        Run(2);
+        EXPECT_EQ(Time::Scale(), 0);
+        Tap("SettingLayer/**/CloseButton");
+        // Easing in, the slow motion stops a step short of its end.
+        EXPECT_NEAR(Time::Scale(), scale, 0.02f);
+        RunUntil([] { return Time::Scale() == 1; }, "full speed");
+    }
 }
 
 TEST_F(Screens, TheSettingsAndAReturnFromTheBackgroundNeverStopTheWayToTheNextLevel) {
