@@ -1,6 +1,7 @@
 #include "app/ScreensGame.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "game/character/Character.h"
@@ -73,6 +74,21 @@ protected:
     void WatchEveryAd() {
         for (Run(0.3f); IsAdShowing(); Run(0.3f)) WatchAd();
     }
+
+    // As a finger does it, through the input layer, with so many frames between the press and the lift.
+    void PressAndLift(const Vec2& point, int heldFrames) {
+        Input::Current().Press(point);
+        session->Step();
+        for (int frame = 0; frame < heldFrames; ++frame) session->Step();
+        Input::Current().Release(point);
+        session->Step();
+    }
+
+    // The segment of the reward spinner under its needle.
+    int NeedleSegment() const {
+        const auto x = [&](const std::string& name) { return Find("EndLayer/**/" + name).Position().x; };
+        return static_cast<int>(7 * (x("Needle") - x("Border0")) / (x("Border7") - x("Border0")));
+    }
 };
 
 TEST_F(Screens, EveryButtonReportsItsClickFirst) {
@@ -113,6 +129,80 @@ TEST_F(Screens, TheSpinnerShowsWhatAClickWouldPayOnEveryWin) {
         PressWithoutAFrame("EndLayer/**/MultiplyButton");
         WatchAd();
         EXPECT_EQ(User().coin, expected);
+    }
+}
+
+TEST_F(Screens, APressOfTheSpinnerPaysWhatItShowedInTheFrameOfThePress) {
+    BootWith(R"({"rated": true})");
+    for (int segment = 0; segment < 7; ++segment) {
+        SCOPED_TRACE(segment);
+        // No blade offer on the way.
+        User().bladeSuggestPc = 0;
+        Win();
+        Tap("EndLayer/**/NextButton");
+        const Vec2 point = WaitUntilPressable("EndLayer/**/MultiplyButton");
+        RunUntil([&] { return NeedleSegment() == segment; }, "the segment");
+        const int coins = User().coin;
+
+        Input::Current().Press(point);
+        session->Step();
+        const std::string shown = TextOf("EndLayer/**/MultiplyButton/Label");
+        // A finger that rests on the button while the needle would cross a segment or two.
+        Run(0.25f);
+        EXPECT_EQ(TextOf("EndLayer/**/MultiplyButton/Label"), shown);
+        Input::Current().Release(point);
+        session->Step();
+        WatchAd();
+        EXPECT_EQ(User().coin - coins, std::stoi(shown));
+    }
+}
+
+TEST_F(Screens, AButtonTakesNoPressUntilItsScreenHasComeIn) {
+    const struct {
+        const char* moment;
+        const char* save;
+        int foundBlade;
+        std::string first;
+        // Where the first button is pressed, from its bottom to its top.
+        float height;
+    } cases[] = {
+        {"win", R"({"rated": true})", 0, "EndLayer/**/NextButton", 0.97f},
+        {"found blade and full suggestion", R"({"rated": true, "bladeSuggestID": 5, "bladeSuggestPc": 80})",
+         7, "NewSkinLayer/**/DeclineButton", 0.5f},
+    };
+    for (const auto& [moment, save, foundBlade, first, height] : cases) {
+        SCOPED_TRACE(moment);
+        session.reset();
+        BootWith(save);
+        if (foundBlade) Game::Player().SetSword(foundBlade);
+        Win();
+        WaitUntilPressable(first);
+        const Rect place = ScreenRectOf(Find(first));
+        const Vec2 point{place.Center().x, place.min.y + height * place.Size().y};
+        const size_t clicks = Events({"btn_click"}).size();
+
+        // A quick double press: the second comes 60 ms after the first has lifted.
+        PressAndLift(point, 5);
+        Run(0.05f);
+        // Whatever button the next screen brings under the finger, as it comes in.
+        Node* next = nullptr;
+        RunUntil(
+            [&] {
+                next = Interface::Current().PressTargetAt(point);
+                return next && next->Get<Zamtor::Runtime::UIBtn>();
+            },
+            "a button under the finger");
+        PressAndLift(point, 5);
+        Run(1);
+        EXPECT_FALSE(IsAdShowing());
+        EXPECT_EQ(Events({"btn_click"}).size(), clicks + 1);
+
+        // Once it has come in, the same press works.
+        PressAndLift(point, 5);
+        Run(0.1f);
+        EXPECT_EQ(Events({"btn_click"}).size(), clicks + 2);
+        EXPECT_THAT(Events({"btn_click"}).back(), testing::StartsWith("btn_click " + next->name + " "));
+        WatchEveryAd();
     }
 }
 
