@@ -7,6 +7,7 @@
 #include "game/character/Character.h"
 #include "game/character/Health.h"
 #include "game/level/PlayZone.h"
+#include "runtime/ui/UIBtn.h"
 
 #include <sstream>
 
@@ -75,21 +76,27 @@ void ScreensGame::WaitFor(const std::string& path) {
 }
 
 void ScreensGame::Tap(const std::string& path) {
-    TapWhenReachable("Canvas/" + path);
+    TapAt(WaitUntilPressable(path));
 }
 
-void ScreensGame::TapWhenReachable(const std::string& path) {
+Vec2 ScreensGame::WaitUntilPressable(const std::string& path) {
+    return WaitUntilReachable("Canvas/" + path);
+}
+
+Vec2 ScreensGame::WaitUntilReachable(const std::string& path) {
     Vec2 point{};
     RunUntil(
         [&] {
             const Node* node = FindInScene(path);
             if (!node || !node->IsActiveInHierarchy()) return false;
-            // A popup that is still coming in would slip from under the finger.
+            // A popup that is still coming in would slip from under the finger, and its buttons refuse it.
             const Vec2 before = std::exchange(point, ScreenRectOf(*node).Center());
-            return point == before && Interface::Current().PressTargetAt(point) == node;
+            const auto* button = node->Get<Zamtor::Runtime::UIBtn>();
+            return point == before && Interface::Current().PressTargetAt(point) == node &&
+                   (!button || button->HasAppeared());
         },
         path);
-    TapAt(point);
+    return point;
 }
 
 void ScreensGame::TapAt(const Vec2& point) {
@@ -122,7 +129,7 @@ bool ScreensGame::IsAdShowing() const {
 }
 
 void ScreensGame::WatchAd() {
-    TapWhenReachable("HouseAds/AdCard/**/AdClose");
+    TapAt(WaitUntilReachable("HouseAds/AdCard/**/AdClose"));
     Run(0.2f);
 }
 

@@ -34,6 +34,8 @@ protected:
     void WaitFor(const std::string& path);
     // Waits until a finger can reach the button, and taps it.
     void Tap(const std::string& path);
+    // Waits until a tap on the middle of the button would reach it and be taken, and returns that point.
+    Engine::Vec2 WaitUntilPressable(const std::string& path);
     void StartLevel();
     // These end the level on the spot, and wait for whichever screen follows.
     void Win();
@@ -59,7 +61,7 @@ protected:
 
 private:
     void TapAt(const Engine::Vec2& point);
-    void TapWhenReachable(const std::string& path);
+    Engine::Vec2 WaitUntilReachable(const std::string& path);
 };
 
 }  // namespace Testing

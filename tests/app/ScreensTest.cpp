@@ -1,6 +1,7 @@
 #include "app/ScreensGame.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "game/character/Character.h"
@@ -9,6 +10,7 @@
 #include "game/effects/Slave.h"
 #include "game/flow/EventCenter.h"
 #include "game/level/LevelManager.h"
+#include "game/level/Map.h"
 #include "game/level/PlayZone.h"
 #include "game/ui/EndLayer.h"
 #include "game/ui/PowerUpLayer.h"
@@ -82,6 +84,21 @@ protected:
     void WatchEveryAd() {
         for (Run(0.3f); IsAdShowing(); Run(0.3f)) WatchAd();
     }
+
+    // As a finger does it, through the input layer, with so many frames between the press and the lift.
+    void PressAndLift(const Vec2& point, int heldFrames) {
+        Input::Current().Press(point);
+        session->Step();
+        for (int frame = 0; frame < heldFrames; ++frame) session->Step();
+        Input::Current().Release(point);
+        session->Step();
+    }
+
+    // The segment of the reward spinner under its needle.
+    int NeedleSegment() const {
+        const auto x = [&](const std::string& name) { return Find("EndLayer/**/" + name).Position().x; };
+        return static_cast<int>(7 * (x("Needle") - x("Border0")) / (x("Border7") - x("Border0")));
+    }
 };
 
 TEST_F(Screens, EveryButtonReportsItsClickFirst) {
@@ -122,6 +139,80 @@ TEST_F(Screens, TheSpinnerShowsWhatAClickWouldPayOnEveryWin) {
         PressWithoutAFrame("EndLayer/**/MultiplyButton");
         WatchAd();
         EXPECT_EQ(User().coin, expected);
+    }
+}
+
+TEST_F(Screens, APressOfTheSpinnerPaysWhatItShowedInTheFrameOfThePress) {
+    BootWith(R"({"rated": true})");
+    for (int segment = 0; segment < 7; ++segment) {
+        SCOPED_TRACE(segment);
+        // No blade offer on the way.
+        User().bladeSuggestPc = 0;
+        Win();
+        Tap("EndLayer/**/NextButton");
+        const Vec2 point = WaitUntilPressable("EndLayer/**/MultiplyButton");
+        RunUntil([&] { return NeedleSegment() == segment; }, "the segment");
+        const int coins = User().coin;
+
+        Input::Current().Press(point);
+        session->Step();
+        const std::string shown = TextOf("EndLayer/**/MultiplyButton/Label");
+        // A finger that rests on the button while the needle would cross a segment or two.
+        Run(0.25f);
+        EXPECT_EQ(TextOf("EndLayer/**/MultiplyButton/Label"), shown);
+        Input::Current().Release(point);
+        session->Step();
+        WatchAd();
+        EXPECT_EQ(User().coin - coins, std::stoi(shown));
+    }
+}
+
+TEST_F(Screens, AButtonTakesNoPressUntilItsScreenHasComeIn) {
+    const struct {
+        const char* moment;
+        const char* save;
+        int foundBlade;
+        std::string first;
+        // Where the first button is pressed, from its bottom to its top.
+        float height;
+    } cases[] = {
+        {"win", R"({"rated": true})", 0, "EndLayer/**/NextButton", 0.97f},
+        {"found blade and full suggestion", R"({"rated": true, "bladeSuggestID": 5, "bladeSuggestPc": 80})",
+         7, "NewSkinLayer/**/DeclineButton", 0.5f},
+    };
+    for (const auto& [moment, save, foundBlade, first, height] : cases) {
+        SCOPED_TRACE(moment);
+        session.reset();
+        BootWith(save);
+        if (foundBlade) Game::Player().SetSword(foundBlade);
+        Win();
+        WaitUntilPressable(first);
+        const Rect place = ScreenRectOf(Find(first));
+        const Vec2 point{place.Center().x, place.min.y + height * place.Size().y};
+        const size_t clicks = Events({"btn_click"}).size();
+
+        // A quick double press: the second comes 60 ms after the first has lifted.
+        PressAndLift(point, 5);
+        Run(0.05f);
+        // Whatever button the next screen brings under the finger, as it comes in.
+        Node* next = nullptr;
+        RunUntil(
+            [&] {
+                next = Interface::Current().PressTargetAt(point);
+                return next && next->Get<Zamtor::Runtime::UIBtn>();
+            },
+            "a button under the finger");
+        PressAndLift(point, 5);
+        Run(1);
+        EXPECT_FALSE(IsAdShowing());
+        EXPECT_EQ(Events({"btn_click"}).size(), clicks + 1);
+
+        // Once it has come in, the same press works.
+        PressAndLift(point, 5);
+        Run(0.1f);
+        EXPECT_EQ(Events({"btn_click"}).size(), clicks + 2);
+        EXPECT_THAT(Events({"btn_click"}).back(), testing::StartsWith("btn_click " + next->name + " "));
+        WatchEveryAd();
     }
 }
 
@@ -190,6 +281,45 @@ TEST_F(Screens, AFoundBladeIsKeptOnlyForAnAdvertisement) {
     }
 }
 
+TEST_F(Screens, AFullSuggestedBladeIsOfferedAlsoAfterAFoundOne) {
+    const struct {
+        const char* what;
+        int suggested, percent;
+        bool keepsFound;
+        const char* offeredThen;
+    } cases[] = {
+        {"found blade declined", 5, 80, false, "Sweet Tooth"},
+        {"found blade kept", 5, 80, true, "Sweet Tooth"},
+        {"found blade kept, and it was the suggested one", 7, 80, true, nullptr},
+        {"suggested blade not yet full", 5, 60, false, nullptr},
+    };
+    for (const auto& [what, suggested, percent, keepsFound, offeredThen] : cases) {
+        SCOPED_TRACE(what);
+        session.reset();
+        BootWith(nlohmann::json{{"rated", true}, {"bladeSuggestID", suggested}, {"bladeSuggestPc", percent}}
+                     .dump());
+        Game::Player().SetSword(7);
+        Win();
+        EXPECT_EQ(TextOf("NewSkinLayer/**/Name"), "Thunderclap");
+        if (keepsFound) {
+            Tap("NewSkinLayer/**/KeepButton");
+            WatchAd();
+            Tap("NewSkinLayer/**/ClaimButton");
+        } else {
+            Tap("NewSkinLayer/**/DeclineButton");
+        }
+        if (offeredThen) {
+            ASSERT_TRUE(IsShown("NewSkinLayer"));
+            EXPECT_EQ(TextOf("NewSkinLayer/**/Name"), offeredThen);
+            EXPECT_TRUE(IsShown("NewSkinLayer/**/KeepButton"));
+            Tap("NewSkinLayer/**/DeclineButton");
+        }
+        EXPECT_FALSE(IsShown("NewSkinLayer"));
+        WaitFor("EndLayer/**/CollectButton");
+        EXPECT_FALSE(IsShown("EndLayer/**/Progress"));
+    }
+}
+
 TEST_F(Screens, OnlyACompletedReviewCountsAsRated) {
     const struct {
         Lines stars;
@@ -250,6 +380,20 @@ TEST_F(Screens, TheShopSellsWhatTheLevelAllowsAtARisingPrice) {
     EXPECT_THAT(Events({"ad_show"}), IsEmpty());
 }
 
+TEST_F(Screens, AnEquippedBladeIsSavedAtOnce) {
+    BootWith(R"({"coin": 500})");
+    Tap("GameLayer/**/ShopButton");
+    Tap("ShopLayer/**/UnlockButton");
+    Tap("NewSkinLayer/**/ClaimButton");
+    const int bought = User().bladeUsingId;
+    ASSERT_NE(bought, 0);
+    // What the save file holds is what the next start loads, also after the game was ended without warning.
+    for (const int id : {0, bought}) {
+        Tap("ShopLayer/**/Blade" + std::to_string(id));
+        EXPECT_EQ(Saved()["bladeIdx"], id);
+    }
+}
+
 TEST_F(Screens, TheRemoteConfigurationDecidesFromWhichLevelsAdvertisementsShow) {
     data.Write("remote_config.json", R"({"start_level_show_inter": 1, "start_level_show_collap_banner": 3})");
     Boot();
@@ -296,6 +440,9 @@ TEST_F(Screens, TheSettingsFreezeALevelAndKeepTapsFromIt) {
     EXPECT_EQ(Saved()["soundOn"], false);
     EXPECT_THAT(opened, ElementsAre(testing::StartsWith("https://")));
     Tap("SettingLayer/**/CloseButton");
+    // The slow motion goes on where the popup stopped it.
+    EXPECT_NEAR(Time::Scale(), 0.5f, 1e-6f);
+    Run(0.3f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(counter.taps, 0);
     Tap("GameLayer/BladePanel");
@@ -306,6 +453,39 @@ TEST_F(Screens, TheSettingsFreezeALevelAndKeepTapsFromIt) {
     PressWithoutAFrame("SettingLayer/**/CloseButton");
     Run(1);
     EXPECT_GT(Time::Scale(), 0);
+}
+
+TEST_F(Screens, ClosingTheSettingsGivesBackTheTimeScaleThatWasInForce) {
+    const auto slowMotion = [](float smoothTime) {
+        return [=] { Game::Slave::Inst->SlowMotion(0.5f, 1, smoothTime); };
+    };
+    const struct {
+        const char* moment;
+        int level;
+        std::function<void()> before;
+        float scale;
+    } cases[] = {
+        {"full speed", 1, [] {}, 1},
+        {"slow motion", 1, slowMotion(0), 0.5f},
+        {"slow motion that eases in behind the popup", 1, slowMotion(0.5f), 0.5f},
+        {"rope catch", 4, [this] { RunUntil([] { return Time::Scale() < 1; }, "the rope"); }, 0.35f},
+    };
+    for (const auto& [moment, level, before, scale] : cases) {
+        SCOPED_TRACE(moment);
+        session.reset();
+        BootWith(nlohmann::json{{"level", level}, {"showSwingTut", true}}.dump());
+        // Nothing may end the run before the rope.
+        Game::LevelManager::Inst->currentMap->listEnemy->SetActive(false);
+        StartLevel();
+        before();
+        Tap("GameLayer/**/SettingsButton");
+        Run(2);
+        EXPECT_EQ(Time::Scale(), 0);
+        Tap("SettingLayer/**/CloseButton");
+        // Easing in, the slow motion stops a step short of its end.
+        EXPECT_NEAR(Time::Scale(), scale, 0.02f);
+        RunUntil([] { return Time::Scale() == 1; }, "full speed");
+    }
 }
 
 TEST_F(Screens, TheSettingsAndAReturnFromTheBackgroundNeverStopTheWayToTheNextLevel) {

@@ -6,6 +6,7 @@
 #include "game/blade/SwordController.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/GameLayer.h"
+#include "runtime/ui/UIBtn.h"
 
 namespace Playtest {
 
@@ -29,9 +30,12 @@ bool WouldGetPress(const Node* node, const Vec2& point) {
     return node && node->IsActiveInHierarchy() && Interface::Current().PressTargetAt(point) == node;
 }
 
+// A player goes for a button only once its screen has come in and it takes presses.
 Node* FindPressable(const char* path) {
     Node* node = World::Current().Root().Find(path);
-    return node && WouldGetPress(node, ScreenRectOf(*node).Center()) ? node : nullptr;
+    if (!node || !WouldGetPress(node, ScreenRectOf(*node).Center())) return nullptr;
+    const auto* button = node->Get<Zamtor::Runtime::UIBtn>();
+    return !button || button->HasAppeared() ? node : nullptr;
 }
 
 }  // namespace

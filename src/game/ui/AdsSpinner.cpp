@@ -54,7 +54,8 @@ void AdsSpinner::OnStart() {
 }
 
 void AdsSpinner::OnUpdate() {
-    if (disable) return;
+    // Under the finger the reward holds still, so that the click pays what the press was made on.
+    if (disable || earnRewardButton->IsHeld()) return;
     MoveNeedle();
     FindSegment();
 }

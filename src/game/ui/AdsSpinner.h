@@ -1,5 +1,5 @@
 // The reward multiplier: a needle that sweeps over a row of segments, each worth a multiple of the level's
-// coins.
+// coins. It stands still while the finger is on the watch button.
 #pragma once
 
 #include "game/Prelude.h"

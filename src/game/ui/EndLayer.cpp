@@ -15,6 +15,7 @@ namespace Game {
 namespace {
 
 constexpr int kPercentPerWin = 20;
+constexpr int kFullSuggestion = 100;
 
 }  // namespace
 
@@ -67,10 +68,21 @@ void EndLayer::ShowLose() {
 
 void EndLayer::OfferBlade(int bladeID, NewSkinShowType showType) {
     Hide();
-    GameManager::Inst->newSkinLayer->Show(bladeID, showType, [self = Ref<EndLayer>(this)] {
+    GameManager::Inst->newSkinLayer->Show(bladeID, showType, [self = Ref<EndLayer>(this), showType] {
         self->GetNode().SetActive(true);
+        // Hiding the screen for a found blade stopped the count-up before it could offer a blade that this
+        // win filled, and the next win would put another in its place.
+        if (showType == NewSkinShowType::Keep && self->OfferFullSuggestion()) return;
         self->OnClickNextProgress();
     });
+}
+
+bool EndLayer::OfferFullSuggestion() {
+    UserData& user = UserData::Instance();
+    if (user.bladeSuggestPc < kFullSuggestion || user.GetBladeSaveData(user.bladeSuggestID).unlocked)
+        return false;
+    OfferBlade(user.bladeSuggestID, NewSkinShowType::Watch);
+    return true;
 }
 
 void EndLayer::OnClickNextProgress() {

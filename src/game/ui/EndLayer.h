@@ -20,6 +20,8 @@ public:
     void Hide() { GetNode().SetActive(false); }
     // Makes way for the new-blade popup, and comes back at the reward view when that closes.
     void OfferBlade(int bladeID, NewSkinShowType showType);
+    // Offers the suggested blade if it is full and not yet the player's. Returns whether it did.
+    bool OfferFullSuggestion();
 
     void OnClickNextProgress();
     // The four ways out. Each showing of the screen honours only one.

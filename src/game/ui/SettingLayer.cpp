@@ -26,20 +26,27 @@ void SettingLayer::Describe(Schema<SettingLayer>& schema) {
 
 void SettingLayer::Show() {
     GetNode().SetActive(true);
-    Slave::ShowPopupAnim(showGroup, [this] { holdsTime = GetNode().IsActive(); });
+    Slave::ShowPopupAnim(showGroup, [this] {
+        if (!GetNode().IsActive()) return;
+        holdsTime = true;
+        scaleBehind = Time::Scale();
+    });
     UpdateUI();
     ReportShown("setting", "click_setting");
 }
 
 void SettingLayer::OnLateUpdate() {
+    if (!holdsTime) return;
     // Every frame, because a slow motion that is easing in would set the game going again behind the popup.
-    if (holdsTime) Time::SetScale(0);
+    // What it writes is what the game goes on at when the popup closes.
+    if (Time::Scale() != 0) scaleBehind = Time::Scale();
+    Time::SetScale(0);
 }
 
 void SettingLayer::Hide() {
-    holdsTime = false;
     GetNode().SetActive(false);
-    Time::SetScale(1);
+    // A rope catch or a slow motion that was under way goes on at its own pace.
+    if (std::exchange(holdsTime, false)) Time::SetScale(scaleBehind);
 }
 
 void SettingLayer::UpdateUI() {

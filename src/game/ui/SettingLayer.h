@@ -33,6 +33,8 @@ private:
     void Toggle(bool& setting);
 
     bool holdsTime = false;
+    // The time scale that the popup holds at 0.
+    float scaleBehind = 1;
 };
 
 }  // namespace Game

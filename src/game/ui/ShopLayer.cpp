@@ -75,6 +75,8 @@ void ShopLayer::OnClickElement(const ShopBlade& data) {
     UserData& user = UserData::Instance();
     if (!user.GetBladeSaveData(data.id).unlocked || data.id == user.bladeUsingId) return;
     user.bladeUsingId = data.id;
+    // At once, since a phone may end the game in the background without warning.
+    user.SaveData();
     UpdateUI();
     EventCenter::TriggerEvent(EventName::UpdateSword);
 }

@@ -7,7 +7,6 @@
 #include "game/flow/ShopBlade.h"
 #include "game/flow/UserData.h"
 #include "game/ui/EndLayer.h"
-#include "game/ui/NewSkinLayer.h"
 
 namespace Game {
 
@@ -46,10 +45,7 @@ Routine UnlockBladeProgress::CountUp(int steps) {
         co_await Seconds(kStepTime);
     }
     btnNext->SetActive(true);
-
-    const UserData& user = UserData::Instance();
-    if (user.bladeSuggestPc >= kFull)
-        GameManager::Inst->endLayer->OfferBlade(user.bladeSuggestID, NewSkinShowType::Watch);
+    GameManager::Inst->endLayer->OfferFullSuggestion();
 }
 
 }  // namespace Game

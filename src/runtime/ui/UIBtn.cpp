@@ -2,6 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Layout.h"
 #include "quorvane/GameEvent.h"
 
 namespace Zamtor::Runtime {
@@ -16,6 +17,7 @@ void UIBtn::Describe(Schema<UIBtn>& schema) {
         .Field("preventSpam", &UIBtn::preventSpam)
         .Field("preventSpamInterval", &UIBtn::preventSpamInterval)
         .Field("autoShowAtStart", &UIBtn::autoShowAtStart)
+        .Field("appearTime", &UIBtn::appearTime)
         .Handler("SetInteractable", &UIBtn::SetInteractable);
 }
 
@@ -34,9 +36,29 @@ void UIBtn::OnStart() {
     if (autoShowAtStart) PlayRestingState();
 }
 
+bool UIBtn::HasAppeared() const {
+    return appearTime <= 0 || (standsStill && Time::RealNow() - shownAt >= appearTime);
+}
+
 void UIBtn::OnEnable() {
+    shownAt = Time::RealNow();
+    parentPlace.reset();
+    standsStill = false;
     // A button that was hidden under the finger never heard it lift.
     if (looksPressed) StartRoutine(RestNextFrame());
+}
+
+void UIBtn::OnDisable() {
+    blockedUntil = 0;
+    isHeld = refusedPress = false;
+}
+
+void UIBtn::OnLateUpdate() {
+    if (appearTime <= 0) return;
+    const Node* parent = GetNode().Parent();
+    const Rect place = ScreenRectOf(parent ? *parent : GetNode());
+    standsStill = parentPlace == place;
+    parentPlace = place;
 }
 
 // Its animations may be enabled after the button itself.
@@ -46,17 +68,19 @@ Routine UIBtn::RestNextFrame() {
 }
 
 void UIBtn::OnPointerDown(const PointerEvent&) {
-    if (!Interactable()) return;
-    looksPressed = true;
+    refusedPress = !HasAppeared();
+    if (refusedPress || !Interactable()) return;
+    isHeld = looksPressed = true;
     StartRoutine(StateCoroutine(UIAnimationStateType::Pressed));
 }
 
 void UIBtn::OnPointerUp(const PointerEvent&) {
+    isHeld = false;
     if (Interactable()) PlayRestingState();
 }
 
 void UIBtn::OnPointerClick(const PointerEvent&) {
-    if (!Interactable()) return;
+    if (!Interactable() || std::exchange(refusedPress, false)) return;
     onClick.Invoke();
     if (preventSpam && GetNode().IsActiveInHierarchy()) blockedUntil = Time::Now() + preventSpamInterval;
     if (eventClick) eventClick->Raise();

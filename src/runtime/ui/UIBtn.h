@@ -5,6 +5,8 @@
 #include "engine/ui/Pointer.h"
 #include "runtime/ui/animation/UIAnimationController.h"
 
+#include <optional>
+
 namespace Quorvane {
 class GameEvent;
 }
@@ -16,6 +18,11 @@ public:
     // Also false during the block that follows a click.
     bool Interactable() const;
     void SetInteractable(bool value);
+    // Whether it has been on the screen long enough, and stands still enough, to take a press. A press that
+    // it refuses gives no click either.
+    bool HasAppeared() const;
+    // From a press that it took until the finger lifts.
+    bool IsHeld() const { return isHeld; }
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;
@@ -29,11 +36,16 @@ public:
     bool preventSpam = false;
     float preventSpamInterval = 0.3f;
     bool autoShowAtStart = true;
+    // Seconds of real time after it is shown, and then for as long as its parent still moves on the screen
+    // (a popup that grows in), in which it takes no press: a quick second press meant for what was there
+    // before must not land on it. 0 takes presses at once.
+    float appearTime = 0;
 
 protected:
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override { blockedUntil = 0; }
+    void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     void PlayRestingState();
@@ -42,6 +54,13 @@ private:
     bool m_Interactable = true;
     bool looksPressed = false;
     double blockedUntil = 0;
+
+    double shownAt = 0;
+    // Where its parent was on the screen in the last frame, and whether it had been there in the one before.
+    std::optional<Engine::Rect> parentPlace;
+    bool standsStill = false;
+    bool isHeld = false;
+    bool refusedPress = false;
 };
 
 }  // namespace Zamtor::Runtime

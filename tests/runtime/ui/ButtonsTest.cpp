@@ -95,6 +95,33 @@ TEST_F(KitButton, TheSpamBlockNeitherOutlastsHidingNorUndoesADisable) {
     EXPECT_FALSE(TapWorks());
 }
 
+TEST_F(KitButton, TakesNoPressUntilItHasBeenShownAWhileAndItsParentStandsStill) {
+    Node& popup = Build(R"(
+components: {RectTransform: {size: 400}}
+children:
+  Button: {components: {Image: , UIBtn: {appearTime: 0.3}}})",
+                        &canvas);
+    Step();
+    UIBtn& button = popup.Find("Button")->Require<UIBtn>();
+    button.onClick.Add(button, [this] { ++clicks; });
+    // The wait is one of real time, as behind the settings.
+    Time::SetScale(0);
+    EXPECT_FALSE(TapWorks());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(TapWorks());
+
+    // Shown again as a popup that grows in for longer than the wait.
+    popup.SetActive(false);
+    popup.SetActive(true);
+    popup.SetLocalScale(Vec3(0.75f));
+    Tweens::Scale(popup, Vec3(1), 0.6f).SetRealTime();
+    StepSeconds(0.45f);
+    EXPECT_FALSE(TapWorks());
+    EXPECT_FALSE(button.IsHeld());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(TapWorks());
+}
+
 TEST_F(KitButton, StringsAndLinksGoOutEvenWhenTheClickIsIgnored) {
     Heard heard;
     extraContent.Write("said.yaml", "type: StringGameEvent");
