@@ -432,6 +432,31 @@ TEST_F(Props, ThePromptGoesWithABombThatWentOffWithoutIt) {
     EXPECT_FALSE(Display().hitTargetFX->GetNode().IsActive());
 }
 
+TEST_F(Props, TheBlastOfTheTutorialsBombSlowsTimeWhetherTheTapSetItOffOrNot) {
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped ? "tapped" : "hit by a throw past the prompt");
+        Restart();
+        UserData::Instance().showTNTTut = false;
+        Play({.enemies = {Foe(8, "", 1)},
+              .props = {Stage::At(7, "props/bomb", "TapTutorial: {distance: 6}")}});
+        const Ref<Node> bomb = PropNode();
+        ASSERT_TRUE(StepUntil([] { return Display().hitTargetFX->GetNode().IsActive(); }));
+        if (tapped) {
+            Tap(ScreenPointOf(bomb->Position()));
+        } else {
+            Player().ThrowBehaviour->Throw(
+                Normalized(CenterOf(*bomb) - Player().ThrowBehaviour->GetNode().Position()));
+        }
+        ASSERT_TRUE(StepUntil([&] { return !bomb; }));
+        Step();
+        EXPECT_EQ(Time::Scale(), 0.5f);
+        StepSeconds(0.8f);
+        EXPECT_EQ(Time::Scale(), 0.5f) << "half a second of game time takes a whole second";
+        StepSeconds(0.4f);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
 TEST_F(Props, TheSlashTutorialFollowsItsTargetAndAddsTheHintASecondLater) {
     Play({.props = {Stage::At(12, "props/crate", "TutorialTrigger: {distance: 10}", 1)}});
     const TutorialOverlay& overlay = *Display().tutorialOverlay;
