@@ -27,6 +27,8 @@ public:
     // Fades to an animator state unless it is playing already.
     void CrossFade(std::string_view stateName, float transitionTime) const;
 
+    // After every blow: shows it.
+    void OnTakeDame();
     void OnDeath();
     void OnDeathByFalling();
 
