@@ -81,16 +81,13 @@ void HitReaction::Struck() {
     // A blow that leaves the runner standing does not stop the run either.
     if (GetNode().Require<Health>().value > 0) return;
     StopAllRoutines();
-    StartRoutine(Recoil(Backwards() * recoil));
+    StartRoutine(Recoil());
 }
 
-Routine HitReaction::Recoil(Vec3 offset) {
-    float done = 0;
+Routine HitReaction::Recoil() {
     for (float time = 0; time < recoilTime;) {
         time = std::min(time + Time::Delta(), recoilTime);
-        const float progress = Eased(Ease::OutQuad, time / recoilTime);
-        GetNode().Translate(offset * (progress - done));
-        done = progress;
+        recoiled = Eased(Ease::OutQuad, time / recoilTime) * recoil;
         co_await NextFrame();
     }
 }
@@ -122,19 +119,28 @@ Vec3 HitReaction::Backwards() const {
     return IsZero(back) ? Vec3(0, 0, -1) : Normalized(back);
 }
 
-void HitReaction::OnLateUpdate() {
-    if (GetNode().Require<Health>().value <= 0) KeepEyeOutOfBodies();
+void HitReaction::OnCreate() {
+    eyePlace = Eye().LocalPosition();
 }
 
-void HitReaction::KeepEyeOutOfBodies() {
+void HitReaction::OnLateUpdate() {
+    Node& eye = Eye();
+    if (GetNode().Require<Health>().value > 0) {
+        // Alive again, after a level load.
+        recoiled = backedOff = 0;
+        if (eye.LocalPosition() != eyePlace) eye.SetLocalPosition(eyePlace);
+        return;
+    }
+    const Vec3 place = eye.Parent()->LocalToWorld() * Vec4(eyePlace, 1);
+    const auto eyeAt = [&] { return place + Backwards() * (recoiled + backedOff); };
     for (Node* enemy : LevelManager::Inst->currentMap->listEnemy->Children()) {
         if (!enemy->IsActiveInHierarchy()) continue;
         const Bounds body = BodyBounds(*enemy);
-        if (!Encloses(body, Eye().Position(), clearance)) continue;
-        for (int step = 0; step < kMostBackingSteps && Encloses(body, Eye().Position(), clearance); ++step) {
-            GetNode().Translate(Backwards() * kBackingStep);
+        for (int step = 0; step < kMostBackingSteps && Encloses(body, eyeAt(), clearance); ++step) {
+            backedOff += kBackingStep;
         }
     }
+    eye.SetPosition(eyeAt());
 }
 
 }  // namespace Game
