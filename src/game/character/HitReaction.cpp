@@ -55,8 +55,10 @@ bool Encloses(const Bounds& bounds, const Vec3& point, float margin) {
            glm::all(glm::lessThan(point, bounds.max + margin));
 }
 
+// What carries the first-person camera and the blade, so that both back off together and the runner's own
+// body stays out of the view.
 Node& Eye() {
-    return PlayZone::Inst->cameraController->FPSCamera->GetNode();
+    return *PlayZone::Inst->cameraController->FPSCamera->GetNode().Parent();
 }
 
 }  // namespace
