@@ -32,6 +32,7 @@
 #include "game/character/HandEvent.h"
 #include "game/character/HandTriggerEvent.h"
 #include "game/character/Health.h"
+#include "game/character/HitReaction.h"
 #include "game/character/PointAt.h"
 #include "game/character/Rope.h"
 #include "game/character/SplinePathMove.h"
@@ -95,6 +96,7 @@
 #include "game/ui/DetectInput.h"
 #include "game/ui/EndLayer.h"
 #include "game/ui/GameLayer.h"
+#include "game/ui/HitFlash.h"
 #include "game/ui/HitTargetFX.h"
 #include "game/ui/LevelProgress.h"
 #include "game/ui/MapProgress.h"
@@ -120,7 +122,8 @@ void RegisterGame(Registry& registry) {
     registry.Add<Bullet, DirectionBullet, ParabolBullet, ReverseBullet, Shuriken, SplineBullet>();
     registry.Add<CameraController, CameraShake, CutScene, FirstPersonView, SmoothLookAt>();
     registry.Add<Character, CharacterDash, CharacterJump, CharacterMovement, CharacterSwing, HandAttack,
-                 HandEvent, HandTriggerEvent, Health, PointAt, Rope, SplinePathMove, ThrowBehaviour>();
+                 HandEvent, HandTriggerEvent, Health, HitReaction, PointAt, Rope, SplinePathMove,
+                 ThrowBehaviour>();
     registry.Add<CameraDepth, FogGlobalModifier, ObjectPool, ParticleToPool, Slave>();
     registry.Add<DoubleBulletAttack, Enemy, EnemyMoveAttack, HealthBar, MeleeAttack, RangeAttack,
                  RotateToPlayer, RunAway, SlowAttack>();
@@ -132,8 +135,8 @@ void RegisterGame(Registry& registry) {
     registry.Add<BladeSwish, GeneralSoundPlay, MainSoundPlay, PlaySoundOnEnable, SoundCue, SoundManager,
                  SoundPlay>();
     registry.Add<Bomb, Chest, Door, Explosion, SwordGift, TapTutorial, TutorialTrigger>();
-    registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitTargetFX, LevelProgress, MapProgress,
-                 ProgressBar, TutorialOverlay>();
+    registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitFlash, HitTargetFX, LevelProgress,
+                 MapProgress, ProgressBar, TutorialOverlay>();
     registry.Add<LoadingScene, EndLayer, NewSkinLayer, NotifyLayer, PowerUpLayer, RateLayer, SettingLayer,
                  ShopLayer, ShopElement, Ui::AdsSpinner, UnlockBladeProgress>();
     registry.Add<AnalyticsLogClick, TrackingDesign, TrackingProgression, TrackingResource, TrackingRevenue>();

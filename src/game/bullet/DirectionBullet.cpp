@@ -6,7 +6,10 @@
 namespace Game {
 
 void DirectionBullet::Describe(Schema<DirectionBullet>& schema) {
-    schema.Base<Bullet>().Required("arrow", &DirectionBullet::arrow).Handler("Load", &DirectionBullet::Load);
+    schema.Base<Bullet>()
+        .Required("arrow", &DirectionBullet::arrow)
+        .Field("fixedDirection", &DirectionBullet::fixedDirection)
+        .Handler("Load", &DirectionBullet::Load);
 }
 
 void DirectionBullet::OnCreate() {
@@ -15,7 +18,9 @@ void DirectionBullet::OnCreate() {
 }
 
 void DirectionBullet::Load() {
-    direction = static_cast<ActionCode>(World::Current().GetRandom().Range(1, kActionCodeCount));
+    direction = fixedDirection != ActionCode::Empty
+                    ? fixedDirection
+                    : static_cast<ActionCode>(World::Current().GetRandom().Range(1, kActionCodeCount));
     const Vec3 angles = arrow->LocalEuler();
     arrow->SetLocalEuler({angles.x, angles.y, GetArrowAngle(direction)});
 }

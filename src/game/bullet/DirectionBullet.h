@@ -10,12 +10,14 @@ class DirectionBullet : public Bullet {
 public:
     static void Describe(Schema<DirectionBullet>& schema);
 
-    // Draws a direction and turns the arrow to it.
+    // Draws a direction, or takes the set one, and turns the arrow to it.
     void Load();
     static float GetArrowAngle(ActionCode actionCode) { return ArrowAngle(actionCode); }
 
     ActionCode direction = ActionCode::Empty;
     Ref<Node> arrow;
+    // A first meeting asks for the same stroke on every try; `Empty` draws one at random.
+    ActionCode fixedDirection = ActionCode::Empty;
 
 private:
     void OnCreate() override;

@@ -9,6 +9,7 @@
 #include "game/blade/Sword.h"
 #include "game/character/HandAttack.h"
 #include "game/character/Health.h"
+#include "game/character/HitReaction.h"
 #include "game/character/ThrowBehaviour.h"
 #include "game/effects/Slave.h"
 #include "game/flow/EventCenter.h"
@@ -47,6 +48,7 @@ void Character::OnCreate() {
     health = &GetNode().Require<Health>();
     fullHealth = health->value;
     health->OnDeath = [self = Ref(this)] { self->OnDeath(); };
+    health->OnTakeDame = [self = Ref(this)] { self->OnTakeDame(); };
     EventCenter::RegisterEvent<&Character::UpdateSword>(EventName::UpdateSword, *this);
     Load();
 }
@@ -99,6 +101,10 @@ void Character::SetSword(int swordID) {
 
 void Character::CrossFade(std::string_view stateName, float transitionTime, bool forceFade) const {
     Slave::CrossFadeAnimation(*animator, stateName, transitionTime, forceFade);
+}
+
+void Character::OnTakeDame() {
+    if (HitReaction* reaction = GetNode().Get<HitReaction>()) reaction->Struck();
 }
 
 void Character::OnDeath() {

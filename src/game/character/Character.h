@@ -27,6 +27,8 @@ public:
     // Fades to an animator state unless it is playing already or, when forced, starts it afresh.
     void CrossFade(std::string_view stateName, float transitionTime, bool forceFade = false) const;
 
+    // After every blow: shows it.
+    void OnTakeDame();
     void OnDeath();
     void OnDeathByFalling();
 

@@ -28,7 +28,15 @@ void TapTutorial::OnUpdate() {
     user.showTNTTut = true;
     user.SaveData();
     Time::SetScale(kTutorialTimeScale);
-    GameManager::Inst->gameLayer->hitTargetFX->ShowCustom(GetNode(), Hide);
+    holdsTime = true;
+    GameManager::Inst->gameLayer->hitTargetFX->ShowCustom(GetNode(), [self = Ref(this)] {
+        Time::SetScale(1);
+        if (self) self->holdsTime = false;
+    });
+}
+
+void TapTutorial::OnDestroy() {
+    if (holdsTime && Time::Scale() == kTutorialTimeScale) Time::SetScale(1);
 }
 
 }  // namespace Game

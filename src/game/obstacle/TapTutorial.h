@@ -1,4 +1,6 @@
 // Once in a player's life, slows time as the character comes near and points the tap prompt at its node.
+// The slow-down lasts until the tap, or until the node goes; whatever has set the time scale since then,
+// such as the blast of the bomb that it sits on, keeps it.
 #pragma once
 
 #include "game/Prelude.h"
@@ -13,11 +15,11 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDestroy() override { Hide(); }
-
-    static void Hide() { Time::SetScale(1); }
+    void OnDestroy() override;
 
     bool showing = false;
+    // Until the tap lets time run again.
+    bool holdsTime = false;
 };
 
 }  // namespace Game

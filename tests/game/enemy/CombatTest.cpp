@@ -1,8 +1,11 @@
+#include "engine/camera/VirtualCamera.h"
 #include "engine/content/Content.h"
 #include "engine/content/Prefab.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SplinePath.h"
 #include "game/GameWorld.h"
 #include "game/blade/DynamicSlasher.h"
@@ -10,13 +13,16 @@
 #include "game/bullet/ParabolBullet.h"
 #include "game/bullet/ReverseBullet.h"
 #include "game/bullet/SplineBullet.h"
+#include "game/camera/CameraController.h"
 #include "game/character/HandAttack.h"
 #include "game/character/SplinePathMove.h"
 #include "game/character/ThrowBehaviour.h"
+#include "game/effects/Slave.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/RangeAttack.h"
 #include "game/flow/ShopBlade.h"
 #include "game/obstacle/Door.h"
+#include "game/ui/HitFlash.h"
 #include "game/ui/HitTargetFX.h"
 #include "game/ui/TutorialOverlay.h"
 
@@ -73,6 +79,35 @@ children:
     static std::string AnimationOf(const Node& node) { return StateOf(*node.Require<Enemy>().animator); }
     static bool IsThrown(const Node& node) { return !node.Require<RigidBody>().isKinematic; }
     static size_t ShotCount() { return MapNode().GetAllInChildren<Bullet>().size(); }
+
+    // How many of the posed mesh's closed shells hold the point: a ray from it leaves each shell that it
+    // starts in once more than it enters.
+    static int ShellsAround(const SkinnedMeshRenderer& body, const Vec3& point) {
+        const MeshData posed = body.Bake();
+        const Node& node = body.GetNode();
+        const auto world = [&](std::uint32_t index) {
+            return node.Position() + node.Rotation() * posed.positions[index];
+        };
+        const Vec3 ray = Normalized(Vec3(0.31f, 0.87f, 0.38f));
+        const std::vector<std::uint32_t> triangles = posed.Triangles();
+        int shells = 0;
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const Vec3 a = world(triangles[i]), b = world(triangles[i + 1]), c = world(triangles[i + 2]);
+            const Vec3 normal = glm::cross(b - a, c - a);
+            const float facing = glm::dot(normal, ray);
+            if (facing == 0) continue;
+            const float along = glm::dot(normal, a - point) / facing;
+            if (along <= 0) continue;
+            const Vec3 p = point + ray * along;
+            if (glm::dot(glm::cross(b - a, p - a), normal) < 0 ||
+                glm::dot(glm::cross(c - b, p - b), normal) < 0 ||
+                glm::dot(glm::cross(a - c, p - c), normal) < 0) {
+                continue;
+            }
+            shells += facing > 0 ? 1 : -1;
+        }
+        return shells;
+    }
 };
 
 using Enemies = Combat;
@@ -87,6 +122,50 @@ TEST_F(Combat, ARagdollIsThrownAwayLikeAnyOtherPiece) {
     }
     ASSERT_GT(bodies.size(), 1u);
     for (const RigidBody* body : bodies) EXPECT_GT(body->velocity.z, 0.3f);
+}
+
+TEST_F(Combat, AKillingBlowShowsInItsFrameAndTheFallenViewStaysOutOfEveryBody) {
+    const struct {
+        const char* what;
+        std::vector<std::string> enemies;
+    } cases[] = {
+        {"a club ahead", {Foe(6, "MeleeAttack: {targetTags: [Player]}")}},
+        {"a club from the right", {Foe(6, "MeleeAttack: {targetTags: [Player]}", 0.35f)}},
+        {"a lunge in slow motion",
+         {Foe(6, "MeleeAttack: {targetTags: [Player], halfSize: 0.5, isSlowOnAttack: true}", -0.2f)}},
+        {"a pack", {Foe(6, "MeleeAttack: {targetTags: [Player]}", -0.3f), Foe(6.6f, "", 0.3f)}},
+        {"a shot", {Shooter(9, "pellet")}},
+        // The view falls to the right.
+        {"a club, and a bystander where the view falls",
+         {Foe(6, "MeleeAttack: {targetTags: [Player]}"), Foe(5.6f, "", 0.55f)}},
+        {"a club, and a bystander beside the runner",
+         {Foe(6, "MeleeAttack: {targetTags: [Player]}"), Foe(5.4f, "", 0.6f)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        Play({.enemies = c.enemies});
+        Player().slashBehaviour->GetNode().SetActive(false);
+        const Node& eye = Player().camera->GetNode();
+        ASSERT_TRUE(StepUntil([] { return Player().health->value <= 0; }));
+        EXPECT_TRUE(Display().GetNode().GetInChildren<HitFlash>()->IsShowing());
+        EXPECT_GT(PlayZone::Inst->cameraController->FPSCamera->noise.amplitudeGain, 1) << "a landing's thump";
+        const Vec3 burst = Slave::Inst->GetNode().Children().back()->Position();
+        EXPECT_GT(Player().camera->WorldToScreenPoint(burst).z, 0) << "the burst is before the eye";
+
+        StepSeconds(2.4f);
+        ASSERT_EQ(State(), GameState::Ending);
+        const Vec3 nearPlane = eye.Position() + eye.Forward() * Player().camera->nearClip;
+        for (Node* enemy : LevelManager::Inst->currentMap->listEnemy->Children()) {
+            for (const Collider* body : enemy->GetAllInChildren<Collider>()) {
+                EXPECT_GT(glm::distance(body->ClosestPoint(eye.Position()), eye.Position()), 0.1f)
+                    << enemy->Path();
+            }
+            for (const SkinnedMeshRenderer* body : enemy->GetAllInChildren<SkinnedMeshRenderer>()) {
+                EXPECT_EQ(ShellsAround(*body, nearPlane), 0) << body->GetNode().Path();
+            }
+        }
+    }
 }
 
 TEST_F(Combat, RunningOverAFelledEnemyDoesNotHurt) {
@@ -430,6 +509,31 @@ TEST_F(Props, ThePromptGoesWithABombThatWentOffWithoutIt) {
     Step();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Display().hitTargetFX->GetNode().IsActive());
+}
+
+TEST_F(Props, TheBlastOfTheTutorialsBombSlowsTimeWhetherTheTapSetItOffOrNot) {
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped ? "tapped" : "hit by a throw past the prompt");
+        Restart();
+        UserData::Instance().showTNTTut = false;
+        Play({.enemies = {Foe(8, "", 1)},
+              .props = {Stage::At(7, "props/bomb", "TapTutorial: {distance: 6}")}});
+        const Ref<Node> bomb = PropNode();
+        ASSERT_TRUE(StepUntil([] { return Display().hitTargetFX->GetNode().IsActive(); }));
+        if (tapped) {
+            Tap(ScreenPointOf(bomb->Position()));
+        } else {
+            Player().ThrowBehaviour->Throw(
+                Normalized(CenterOf(*bomb) - Player().ThrowBehaviour->GetNode().Position()));
+        }
+        ASSERT_TRUE(StepUntil([&] { return !bomb; }));
+        Step();
+        EXPECT_EQ(Time::Scale(), 0.5f);
+        StepSeconds(0.8f);
+        EXPECT_EQ(Time::Scale(), 0.5f) << "half a second of game time takes a whole second";
+        StepSeconds(0.4f);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST_F(Props, TheSlashTutorialFollowsItsTargetAndAddsTheHintASecondLater) {
