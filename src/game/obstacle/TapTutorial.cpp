@@ -17,7 +17,7 @@ constexpr float kTutorialTimeScale = 0.15f;
 }  // namespace
 
 void TapTutorial::Describe(Schema<TapTutorial>& schema) {
-    schema.Field("distance", &TapTutorial::distance);
+    schema.Field("distance", &TapTutorial::distance).Field("text", &TapTutorial::text);
 }
 
 void TapTutorial::OnUpdate() {
@@ -28,7 +28,7 @@ void TapTutorial::OnUpdate() {
     user.showTNTTut = true;
     user.SaveData();
     Time::SetScale(kTutorialTimeScale);
-    GameManager::Inst->gameLayer->hitTargetFX->ShowCustom(GetNode(), Hide);
+    GameManager::Inst->gameLayer->hitTargetFX->ShowCustom(GetNode(), Hide, text);
 }
 
 }  // namespace Game

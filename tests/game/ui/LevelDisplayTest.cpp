@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/content/Content.h"
 #include "engine/content/Prefab.h"
 #include "engine/ui/Text.h"
@@ -5,6 +7,7 @@
 #include "game/enemy/HealthBar.h"
 #include "game/ui/BossAlert.h"
 #include "game/ui/ChatTextEffect.h"
+#include "game/ui/HitTargetFX.h"
 #include "game/ui/LevelProgress.h"
 
 namespace Game {
@@ -65,6 +68,26 @@ TEST_F(LevelDisplay, TheBossBarFollowsTheLastEnemyOfABossMap) {
     stage.type = MapType::Normal;
     Play(stage);
     EXPECT_EQ(Marks(bar), "");
+}
+
+TEST_F(LevelDisplay, TheTapPromptSaysWhatItStandsOver) {
+    struct Case {
+        const char* over;
+        Stage stage;
+    };
+    const Case cases[] = {
+        {"BOMB", {.props = {Stage::At(9, "props/bomb", "TapTutorial: {distance: 6}")}}},
+        {"HOOK", {.route = {Stage::Run(0, 1), Stage::To("swing", 9), Stage::Run(9, 30)}}},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.over);
+        Play(tried.stage);
+        const HitTargetFX& prompt = *Display().hitTargetFX;
+        ASSERT_TRUE(StepUntil([&] { return prompt.GetNode().IsActive(); }));
+        ASSERT_TRUE(prompt.tapText->IsActiveInHierarchy());
+        EXPECT_THAT(prompt.tapText->Require<Text>().text, testing::HasSubstr(tried.over));
+        Restart();
+    }
 }
 
 TEST_F(LevelDisplay, AHealthBarFillsAPipForEachHundredOrPartOfOne) {
