@@ -13,18 +13,12 @@ namespace Game {
 
 namespace {
 
-// Shares of a phone's width (of the window's width, or of what a phone of the window's height would be),
-// for the circle in which the arrow turns. The largest keeps the shot and the thrower in view, the smallest
-// still reads at the far end of a lane.
+// Shares of the screen's phone width, for the circle in which the arrow turns. The largest keeps the shot and
+// the thrower in view, the smallest still reads at the far end of a lane.
 constexpr float kArrowLargestShare = 0.18f;
 constexpr float kArrowSmallestShare = 0.07f;
 // Between the arrow and the shot, and between the arrow and the edge of the screen.
 constexpr float kArrowGapShare = 0.015f;
-
-float PhoneWidth() {
-    const Vec2 size = World::Current().GetScreen().Size();
-    return std::min(size.x, size.y * 9 / 16);
-}
 
 // The corners of the boxes round the meshes below `arrow`, in its own frame.
 std::vector<Vec3> CornersOf(Node& arrow) {
@@ -53,6 +47,7 @@ void DirectionBullet::OnCreate() {
     Load();
     arrowCorners = CornersOf(*arrow);
     for (const Vec3& corner : arrowCorners) arrowRadius = std::max(arrowRadius, glm::length(Vec2(corner)));
+    wishedScale = arrow->WorldScale().x;
     Bullet::OnCreate();
     PlaceArrow();
 }
@@ -76,12 +71,12 @@ void DirectionBullet::PlaceArrow() {
     const Collider* body = GetNode().GetInChildren<Collider>();
     const Vec3 bodySize = body ? body->WorldBounds().Size() : Vec3(0);
     const float shotRadius = std::max({bodySize.x, bodySize.y, bodySize.z}) / 2;
-    const float phone = PhoneWidth();
+    const float phone = World::Current().GetScreen().PhoneWidth();
     const float gap = kArrowGapShare * phone / pixelsPerUnit;
     // The circle in which the arrow turns, in pixels. It keeps to the left of the shot, where the blade
     // is not, and shrinks to the room there.
     const float room = seen.x - (shotRadius + 2 * gap) * pixelsPerUnit;
-    const float wished = 2 * arrowRadius * arrow->WorldScale().x * pixelsPerUnit;
+    const float wished = 2 * arrowRadius * wishedScale * pixelsPerUnit;
     const float diameter =
         std::max(std::min({wished, kArrowLargestShare * phone, room}), kArrowSmallestShare * phone);
 

@@ -87,8 +87,11 @@ std::vector<GameLayer::Area> GameLayer::ShownAreas() const {
     for (Node* widget : (ui ? *ui : GetNode()).Children()) {
         // A plain group stands for the widgets in it.
         const bool isGroup = !widget->Get<Graphic>() && !widget->Get<RectTransform>();
-        if (!isGroup) add(*widget);
-        for (Node* part : isGroup ? widget->Children() : std::vector<Node*>{}) add(*part);
+        if (!isGroup) {
+            add(*widget);
+            continue;
+        }
+        for (Node* part : widget->Children()) add(*part);
     }
     add(*hitTargetFX->tapText);
     return areas;

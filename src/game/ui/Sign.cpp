@@ -14,13 +14,8 @@ namespace Game {
 
 namespace {
 
-// The words fade over this share of a phone's width as they come near the display's widgets.
+// The words fade over this share of the screen's phone width as they come near the display's widgets.
 constexpr float kFadeShare = 0.06f;
-
-float PhoneWidth() {
-    const Vec2 size = World::Current().GetScreen().Size();
-    return std::min(size.x, size.y * 9 / 16);
-}
 
 // How far apart two rectangles are, in pixels; 0 when they touch.
 float GapBetween(const Rect& a, const Rect& b) {
@@ -54,7 +49,7 @@ void Sign::OnLateUpdate() {
     for (const GameLayer::Area& area : GameManager::Inst->gameLayer->ShownAreas()) {
         gap = std::min(gap, GapBetween(*rect, area.rect));
     }
-    shown = Clamp01(gap / (kFadeShare * PhoneWidth()));
+    shown = Clamp01(gap / (kFadeShare * World::Current().GetScreen().PhoneWidth()));
     words->OwnMaterial()->properties.SetColor("_Color", Color{1, 1, 1, shown});
 }
 
