@@ -79,5 +79,38 @@ TEST_F(DirectionArrow, StaysBesideItsShotReadableAndNeverLargerThanAFifthOfTheSc
     }
 }
 
+// Its size follows where the shot is, not where it has been: an arrow squeezed against the edge of the
+// screen takes its size back when the shot comes away from the edge.
+TEST_F(DirectionArrow, TakesItsSizeBackAfterTheEdgeOfTheScreenSqueezedIt) {
+    Play({.enemies = {Stage::At(9, "enemies/grumlet_5",
+                                "RangeAttack: {range: 30, bulletPrefab: prefabs/bullets/orb_lesson}")}},
+         0.5f);
+    Player().health->SetValue(1e6f);
+    ASSERT_TRUE(StepUntil([] { return MapNode().GetInChildren<DirectionBullet>(); }));
+    const Ref<DirectionBullet> shot = MapNode().GetInChildren<DirectionBullet>();
+    const float phone = World::Current().GetScreen().PhoneWidth();
+    const auto sizeOf = [&] {
+        const Rect arrow = SeenRect(*shot->arrow);
+        return std::max(arrow.Size().x, arrow.Size().y);
+    };
+    // Near enough that it is drawn larger than its smallest.
+    ASSERT_TRUE(StepUntil([&] { return !shot || sizeOf() > phone * 0.12f; }));
+    ASSERT_TRUE(shot);
+    shot->speed = 0;
+    Step();
+    const float before = sizeOf();
+    const Vec3 middle = shot->GetNode().Position();
+    const Vec3 right = Player().camera->GetNode().Right();
+    const float pixelsPerUnit = ScreenPointOf(middle + right).x - ScreenPointOf(middle).x;
+
+    // Its left side on the screen's left edge, where there is no room for a large arrow.
+    shot->GetNode().SetPosition(middle - right * ((ScreenPointOf(middle).x - 4) / pixelsPerUnit));
+    Step();
+    ASSERT_LT(sizeOf(), before * 0.8f) << "squeezed";
+    shot->GetNode().SetPosition(middle);
+    Step();
+    EXPECT_NEAR(sizeOf(), before, before * 0.05f);
+}
+
 }  // namespace
 }  // namespace Game
