@@ -91,6 +91,14 @@ TEST_F(LevelDisplay, TheBossBarFollowsTheLastEnemyOfABossMapAndLeavesWithIt) {
     EXPECT_FALSE(Pieces().empty());
     EXPECT_EQ(Marks(bar), "") << "no empty bar after the kill";
 
+    // A boss felled by a punch lies in the lane for a while, and the bar goes at once.
+    Play(stage, 0);
+    EXPECT_EQ(Marks(bar), "###");
+    EnemyNode(1)->Require<Health>().TakeDame(1000);
+    Step();
+    ASSERT_TRUE(EnemyNode(1));
+    EXPECT_EQ(Marks(bar), "") << "no empty bar under the fallen boss";
+
     Load(stage);
     EXPECT_EQ(Marks(bar), "");
     stage.type = MapType::Normal;
