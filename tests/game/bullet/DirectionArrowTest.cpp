@@ -42,7 +42,7 @@ protected:
 
 // Over the whole approach, from the thrower's hand until the shot reaches the blade, in every window.
 TEST_F(DirectionArrow, StaysBesideItsShotReadableAndNeverLargerThanAFifthOfTheScreen) {
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {400, 700}, {1080, 1920}, {1600, 900}}) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {400, 700}, {1080, 1920}, {768, 1024}, {1600, 900}}) {
         for (const char* kind : {"orb", "orb_lesson"}) {
             SCOPED_TRACE(testing::Message() << kind << " at " << size.x << "x" << size.y);
             Screen& screen = World::Current().GetScreen();

@@ -126,8 +126,9 @@ TEST_F(LevelDisplay, TheTapPromptSaysWhatItStandsOver) {
     }
 }
 
-// Windows of a phone, a small phone, a tall phone and two desktops, each taken on in the middle of a level.
-const glm::ivec2 kWindows[] = {{540, 960}, {400, 700}, {1080, 1920}, {1600, 900}, {1200, 500}};
+// Windows of a phone, a small phone, a tall phone, a tablet and two desktops, each taken on in the middle of
+// a level.
+const glm::ivec2 kWindows[] = {{540, 960}, {400, 700}, {1080, 1920}, {768, 1024}, {1600, 900}, {1200, 500}};
 
 TEST_F(LevelDisplay, NoWidgetLiesOverAnotherInAnyWindowEvenAfterAResize) {
     const Stage boss{.enemies = {Stage::At(30, "enemies/boss_1")}, .type = MapType::Boss};
