@@ -108,6 +108,7 @@
 #include "game/ui/SettingLayer.h"
 #include "game/ui/ShopElement.h"
 #include "game/ui/ShopLayer.h"
+#include "game/ui/Sign.h"
 #include "game/ui/SmoothPath.h"
 #include "game/ui/TutorialOverlay.h"
 #include "game/ui/UnlockBladeProgress.h"
@@ -136,7 +137,7 @@ void RegisterGame(Registry& registry) {
                  SoundPlay>();
     registry.Add<Bomb, Chest, Door, Explosion, SwordGift, TapTutorial, TutorialTrigger>();
     registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitFlash, HitTargetFX, LevelProgress,
-                 MapProgress, ProgressBar, TutorialOverlay>();
+                 MapProgress, ProgressBar, Sign, TutorialOverlay>();
     registry.Add<LoadingScene, EndLayer, NewSkinLayer, NotifyLayer, PowerUpLayer, RateLayer, SettingLayer,
                  ShopLayer, ShopElement, Ui::AdsSpinner, UnlockBladeProgress>();
     registry.Add<AnalyticsLogClick, TrackingDesign, TrackingProgression, TrackingResource, TrackingRevenue>();

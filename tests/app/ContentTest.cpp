@@ -1,5 +1,12 @@
 #include "app/App.h"
 #include "engine/content/Content.h"
+#include "engine/content/Prefab.h"
+#include "game/enemy/Enemy.h"
+#include "game/level/HookObject.h"
+#include "game/obstacle/Bomb.h"
+#include "game/obstacle/Chest.h"
+#include "game/obstacle/TapTutorial.h"
+#include "game/ui/HitTargetFX.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +31,40 @@ TEST(GameContent, EveryFileLoads) {
         }
     }
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// A tap prompt names the thing that it stands over, in every map and every template.
+TEST(GameContent, EveryTapPromptSaysWhatToTap) {
+    LogCapture log;
+    TempFolder data;
+    Game::App app({.dataFolder = data.Path(), .firstScene = ""});
+    Engine::Content& content = app.GetWorld().GetContent();
+    // What the words must name, by what the prompt stands over.
+    const auto nameOf = [](const Engine::Node& node) -> std::string {
+        if (node.Get<Game::Bomb>()) return "BOMB";
+        if (node.Get<Game::Chest>()) return "CHEST";
+        if (node.Get<Game::HookObject>()) return "HOOK";
+        if (node.Get<Game::Enemy>()) return "MONSTER";
+        return "?";
+    };
+
+    int prompts = 0;
+    for (const std::string& file : content.ListFiles("")) {
+        const auto prefab = std::dynamic_pointer_cast<Engine::Prefab>(content.LoadAny(file));
+        if (!prefab) continue;
+        auto& root = const_cast<Engine::Node&>(prefab->Root());
+        for (const Game::TapTutorial* tutorial :
+             root.GetAllInChildren<Game::TapTutorial>(Engine::Search::All)) {
+            ++prompts;
+            EXPECT_THAT(tutorial->text, testing::HasSubstr(nameOf(tutorial->GetNode()))) << file;
+        }
+        for (const Game::HitTargetFX* prompt :
+             root.GetAllInChildren<Game::HitTargetFX>(Engine::Search::All)) {
+            ++prompts;
+            EXPECT_THAT(prompt->swingText, testing::HasSubstr("HOOK")) << file;
+        }
+    }
+    EXPECT_GE(prompts, 2);
 }
 
 }  // namespace

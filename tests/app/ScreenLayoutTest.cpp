@@ -102,7 +102,7 @@ TEST_P(ScreenLayout, EveryControlIsLargeEnoughAndClearOfTheNotchAndTheBanner) {
     Check("GameLayer", "slash_tutorial", 1.5f);
     ExpectTheBladeGetsPresses();
     Run(1);
-    Manager().gameLayer->hitTargetFX->ShowCustom(enemy, {});
+    Manager().gameLayer->hitTargetFX->ShowCustom(enemy, {}, "TAP THE BOMB!");
     Run(0.3f);
     Photograph("tap_prompt");
     Manager().gameLayer->hitTargetFX->Hide();

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -55,6 +56,7 @@ int main(int argc, char** argv) try {
     KeepFreedMemory();
     Session::Options options;
     int plays = 1;
+    std::array size{options.app.size.x, options.app.size.y};
 
     CLI::App cli("Plays Bladeway with a scripted player");
     cli.add_option("--level", options.level, "The level to start at (default: the saved one)")
@@ -70,7 +72,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     cli.add_option("--draw-every", options.drawInterval, "Frames between those drawn and counted")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--size", size, "The screen's size in pixels")->delimiter('x')->option_text("WxH");
     CLI11_PARSE(cli, argc, argv);
+    options.app.size = {size[0], size[1]};
 
     Log::Redirect([](Log::Level level, std::string_view line) {
         if (level != Log::Level::Info)

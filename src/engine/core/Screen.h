@@ -23,6 +23,9 @@ struct Screen {
     float bannerHeight = 0;
 
     Vec2 Size() const { return {width, height}; }
+    // As wide as a phone's screen of this height, or as the screen when it is narrower: what sizes that
+    // must suit a finger or an eye are shares of.
+    float PhoneWidth() const { return std::min(static_cast<float>(width), height * 9.0f / 16); }
     Rect SafeArea() const {
         return {{insetLeft, std::max(insetBottom, bannerHeight)}, Size() - Vec2(insetRight, insetTop)};
     }

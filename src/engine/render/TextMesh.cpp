@@ -73,13 +73,22 @@ Bounds TextMesh::WorldBounds() const {
     return {GetNode().Position() - reach, GetNode().Position() + reach};
 }
 
-Geometry TextMesh::Prepare(const Transform& eye) {
+void TextMesh::Repaint() {
     if (const Look look{text, color, outlineColor}; !picture || look != painted) {
         painted = look;
         picture = std::make_shared<Texture>();
         picture->pixels = Paint(text, color, outlineColor);
     }
-    const Vec2 half = Vec2(picture->pixels.width, picture->pixels.height) * (size / kFontSize / 2);
+}
+
+Vec2 TextMesh::HalfSize() {
+    if (text.empty()) return Vec2(0);
+    Repaint();
+    return Vec2(picture->pixels.width, picture->pixels.height) * (size / kFontSize / 2);
+}
+
+Geometry TextMesh::Prepare(const Transform& eye) {
+    const Vec2 half = HalfSize();
     quad.Clear();
     AddQuad(quad, Vec3(0), kRight * half.x, kUp * half.y, kWhite);
     const Node& node = GetNode();

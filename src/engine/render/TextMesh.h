@@ -21,6 +21,8 @@ public:
 
     Bounds WorldBounds() const override;
     Geometry Prepare(const Transform& eye) override;
+    // Half the width and height of what is drawn, in the node's units.
+    Vec2 HalfSize();
 
 private:
     void OnCreate() override { DefaultMaterialTo("materials/Sprite"); }
@@ -32,6 +34,9 @@ private:
         Color outlineColor;
         bool operator==(const Look&) const = default;
     };
+
+    // Paints the picture again when the look has changed.
+    void Repaint();
 
     Look painted;
     std::shared_ptr<Texture> picture;

@@ -21,6 +21,17 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override { PlaceArrow(); }
+
+    // Beside the shot as the player's camera sees it, never over it, and never so large that it fills the
+    // view: its template's size is a wish that the screen's share bounds.
+    void PlaceArrow();
+
+    // The corners of the arrow's meshes in its own frame, its reach from its centre there, and the scale
+    // that its template gives it in the world.
+    std::vector<Vec3> arrowCorners;
+    float arrowRadius = 0;
+    float wishedScale = 1;
 };
 
 }  // namespace Game

@@ -79,8 +79,13 @@ void GameManager::OnQuit() {
     UserData::Instance().SaveData();
 }
 
+void GameManager::OnLateUpdate() {
+    if (World::Current().GetScreen().Size() != fittedTo) FitCanvas();
+}
+
 void GameManager::FitCanvas() {
     const Vec2 screen = World::Current().GetScreen().Size();
+    fittedTo = screen;
     canvas->Require<CanvasScaler>().matchWidthOrHeight = screen.y / screen.x > kTallScreenRatio ? 0 : 1;
 }
 

@@ -73,6 +73,8 @@ private:
     void OnStart() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    // A window can change its shape at any moment, and the canvas's scaling follows.
+    void OnLateUpdate() override;
 
     void FitCanvas();
     void ShowAppOpen();
@@ -82,6 +84,8 @@ private:
 
     // When play started, on the real-time clock.
     double playTime = 0;
+    // The screen's size when the canvas was last fitted to it.
+    Vec2 fittedTo{};
     // The wait for the win or the lose screen.
     RoutineHandle pendingEnd;
 };

@@ -17,7 +17,7 @@ constexpr float kTutorialTimeScale = 0.15f;
 }  // namespace
 
 void TapTutorial::Describe(Schema<TapTutorial>& schema) {
-    schema.Field("distance", &TapTutorial::distance);
+    schema.Field("distance", &TapTutorial::distance).Field("text", &TapTutorial::text);
 }
 
 void TapTutorial::OnUpdate() {
@@ -29,10 +29,13 @@ void TapTutorial::OnUpdate() {
     user.SaveData();
     Time::SetScale(kTutorialTimeScale);
     holdsTime = true;
-    GameManager::Inst->gameLayer->hitTargetFX->ShowCustom(GetNode(), [self = Ref(this)] {
-        Time::SetScale(1);
-        if (self) self->holdsTime = false;
-    });
+    GameManager::Inst->gameLayer->hitTargetFX->ShowCustom(
+        GetNode(),
+        [self = Ref(this)] {
+            Time::SetScale(1);
+            if (self) self->holdsTime = false;
+        },
+        text);
 }
 
 void TapTutorial::OnDestroy() {

@@ -12,6 +12,8 @@ public:
     static void Describe(Schema<TapTutorial>& schema);
 
     float distance = 0;
+    // What the prompt's text says: what to tap.
+    std::string text = "TAP THE BOMB!";
 
 private:
     void OnUpdate() override;

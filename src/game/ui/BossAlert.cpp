@@ -35,7 +35,13 @@ void BossAlert::OnStartLevel() {
 }
 
 void BossAlert::OnUpdate() {
-    if (bossHealth) Fill(bossHealth->value);
+    // It leaves with its boss, as soon as the last blow has fallen.
+    if (!bossHealth || bossHealth->value <= 0) {
+        bossHealth = nullptr;
+        GetNode().SetActive(false);
+        return;
+    }
+    Fill(bossHealth->value);
 }
 
 void BossAlert::Fill(float hitPoints) {

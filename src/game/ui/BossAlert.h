@@ -1,5 +1,5 @@
-// The boss's health bar. Its node must be active when the scene starts, so that it hears the first level
-// load.
+// The boss's health bar, shown from the start of play until the boss falls. Its node must be active when
+// the scene starts, so that it hears the first level load.
 #pragma once
 
 #include "game/Prelude.h"

@@ -2,6 +2,10 @@
 
 #include "engine/content/Schema.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -25,6 +29,27 @@ namespace Game {
 namespace {
 
 constexpr int kFirstLevelWithoutHint = 2;
+// Fainter than this, a graphic does not count as shown.
+constexpr float kFaintestShown = 0.05f;
+
+float AlphaOf(const Node& node) {
+    float alpha = 1;
+    for (const Node* up = &node; up; up = up->Parent()) {
+        if (const auto* group = up->Get<AlphaGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+}
+
+// Round the graphics of the node and below it that show; none when nothing does.
+std::optional<Rect> ShownRectOf(Node& widget) {
+    std::optional<Rect> area;
+    for (const Graphic* graphic : widget.GetAllInChildren<Graphic>()) {
+        if (graphic->color.a * AlphaOf(graphic->GetNode()) < kFaintestShown) continue;
+        const Rect rect = ScreenRectOf(graphic->GetNode());
+        area = area ? Rect{glm::min(area->min, rect.min), glm::max(area->max, rect.max)} : rect;
+    }
+    return area;
+}
 
 }  // namespace
 
@@ -50,6 +75,26 @@ void GameLayer::Describe(Schema<GameLayer>& schema) {
         .Handler("OnClickSkin", &GameLayer::OnClickSkin)
         .Handler("OnClickPlay", &GameLayer::OnClickPlay)
         .Handler("OnClickNoAds", &GameLayer::OnClickNoAds);
+}
+
+std::vector<GameLayer::Area> GameLayer::ShownAreas() const {
+    std::vector<Area> areas;
+    if (!GetNode().IsActiveInHierarchy()) return areas;
+    const auto add = [&](Node& widget) {
+        if (!widget.IsActiveInHierarchy()) return;
+        if (const auto area = ShownRectOf(widget)) areas.push_back({&widget, *area});
+    };
+    for (Node* widget : (ui ? *ui : GetNode()).Children()) {
+        // A plain group stands for the widgets in it.
+        const bool isGroup = !widget->Get<Graphic>() && !widget->Get<RectTransform>();
+        if (!isGroup) {
+            add(*widget);
+            continue;
+        }
+        for (Node* part : widget->Children()) add(*part);
+    }
+    add(*hitTargetFX->tapText);
+    return areas;
 }
 
 void GameLayer::OnCreate() {

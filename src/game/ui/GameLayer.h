@@ -42,6 +42,14 @@ public:
     void OnClickOffBG();
     void OnClickHiddenButton() { ui->SetActive(!ui->IsActive()); }
 
+    // A rectangle of the screen that a shown widget takes, in pixels.
+    struct Area {
+        const Node* widget;
+        Rect rect;
+    };
+    // One for each of the display's shown widgets. What the world shows keeps out of them.
+    std::vector<Area> ShownAreas() const;
+
     Ref<SwordController> swordController;
     // What shows until play starts.
     Ref<Node> uiStart;

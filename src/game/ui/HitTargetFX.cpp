@@ -1,6 +1,7 @@
 #include "game/ui/HitTargetFX.h"
 
 #include "engine/content/Schema.h"
+#include "engine/ui/Text.h"
 #include "game/flow/UserData.h"
 
 namespace Game {
@@ -8,6 +9,7 @@ namespace Game {
 void HitTargetFX::Describe(Schema<HitTargetFX>& schema) {
     schema.Required("tapText", &HitTargetFX::tapText)
         .Required("panel", &HitTargetFX::panel)
+        .Field("swingText", &HitTargetFX::swingText)
         .Handler("Hide", &HitTargetFX::Hide);
 }
 
@@ -15,11 +17,12 @@ void HitTargetFX::ShowSwing(Node& node, std::function<void()> action) {
     UserData& user = UserData::Instance();
     const bool isFirst = !std::exchange(user.showSwingTut, true);
     if (isFirst) user.SaveData();
-    Show(node, std::move(action), isFirst);
+    Show(node, std::move(action), isFirst, swingText);
 }
 
-void HitTargetFX::Show(Node& node, std::function<void()> action, bool withTutorial) {
+void HitTargetFX::Show(Node& node, std::function<void()> action, bool withTutorial, const std::string& text) {
     onActive = std::move(action);
+    if (Text* label = tapText->GetInChildren<Text>(Search::All)) label->text = text;
     tapText->SetActive(withTutorial);
     panel->SetActive(withTutorial);
     Follow(&node);

@@ -1,0 +1,116 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/GameWorld.h"
+#include "game/blade/DynamicSlasher.h"
+#include "game/bullet/DirectionBullet.h"
+
+namespace Game {
+namespace {
+
+class DirectionArrow : public GameWorld {
+protected:
+    // Of the meshes on the node and below it, skipping one branch, where the player's camera draws them.
+    static Rect SeenRect(Node& node, const Node* skip = nullptr) {
+        Rect seen{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (const MeshRenderer* renderer : node.GetAllInChildren<MeshRenderer>()) {
+            if (skip && IsBelow(renderer->GetNode(), *skip)) continue;
+            const Bounds& box = renderer->mesh->LocalBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z};
+                const Vec2 onScreen = ScreenPointOf(renderer->GetNode().TransformPoint(point));
+                seen.min = glm::min(seen.min, onScreen);
+                seen.max = glm::max(seen.max, onScreen);
+            }
+        }
+        return seen;
+    }
+
+    static bool IsBelow(const Node& node, const Node& branch) {
+        for (const Node* up = &node; up; up = up->Parent()) {
+            if (up == &branch) return true;
+        }
+        return false;
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+};
+
+// Over the whole approach, from the thrower's hand until the shot reaches the blade, in every window.
+TEST_F(DirectionArrow, StaysBesideItsShotReadableAndNeverLargerThanAFifthOfTheScreen) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {400, 700}, {1080, 1920}, {768, 1024}, {1600, 900}}) {
+        for (const char* kind : {"orb", "orb_lesson"}) {
+            SCOPED_TRACE(testing::Message() << kind << " at " << size.x << "x" << size.y);
+            Screen& screen = World::Current().GetScreen();
+            screen.width = size.x;
+            screen.height = size.y;
+            Play({.enemies = {Stage::At(
+                      9, "enemies/grumlet_5",
+                      std::string("RangeAttack: {range: 30, bulletPrefab: prefabs/bullets/") + kind + "}")}},
+                 0.5f);
+            Player().health->SetValue(1e6f);
+            ASSERT_TRUE(StepUntil([] { return MapNode().GetInChildren<DirectionBullet>(); }));
+            const Ref<DirectionBullet> shot = MapNode().GetInChildren<DirectionBullet>();
+            const Node& grip = Player().slashBehaviour->GetNode();
+            const Rect whole{{0, 0}, Vec2(size)};
+            // As wide as a phone's screen of the window's height, or the window.
+            const float phone = std::min(size.x, size.y * 9 / 16);
+            float largest = 0;
+            int frames = 0;
+            while (shot && glm::distance(shot->GetNode().Position(), grip.Position()) > Reach()) {
+                const Rect arrow = SeenRect(*shot->arrow);
+                const Rect body = SeenRect(shot->GetNode(), shot->arrow);
+                largest = std::max({largest, arrow.Size().x, arrow.Size().y});
+                ASSERT_LE(std::max(arrow.Size().x, arrow.Size().y), size.x / 5.0f) << frames;
+                ASSERT_GE(std::max(arrow.Size().x, arrow.Size().y), phone * 0.05f) << frames;
+                ASSERT_FALSE(Overlap(arrow, body)) << frames;
+                ASSERT_TRUE(whole.Contains(arrow.min) && whole.Contains(arrow.max)) << frames;
+                Step();
+                ASSERT_LT(++frames, 60 * 30);
+            }
+            EXPECT_GT(frames, 60);
+            EXPECT_GT(largest, phone / 7) << "it grows as the shot comes";
+            Restart();
+        }
+    }
+}
+
+// Its size follows where the shot is, not where it has been: an arrow squeezed against the edge of the
+// screen takes its size back when the shot comes away from the edge.
+TEST_F(DirectionArrow, TakesItsSizeBackAfterTheEdgeOfTheScreenSqueezedIt) {
+    Play({.enemies = {Stage::At(9, "enemies/grumlet_5",
+                                "RangeAttack: {range: 30, bulletPrefab: prefabs/bullets/orb_lesson}")}},
+         0.5f);
+    Player().health->SetValue(1e6f);
+    ASSERT_TRUE(StepUntil([] { return MapNode().GetInChildren<DirectionBullet>(); }));
+    const Ref<DirectionBullet> shot = MapNode().GetInChildren<DirectionBullet>();
+    const float phone = World::Current().GetScreen().PhoneWidth();
+    const auto sizeOf = [&] {
+        const Rect arrow = SeenRect(*shot->arrow);
+        return std::max(arrow.Size().x, arrow.Size().y);
+    };
+    // Near enough that it is drawn larger than its smallest.
+    ASSERT_TRUE(StepUntil([&] { return !shot || sizeOf() > phone * 0.12f; }));
+    ASSERT_TRUE(shot);
+    shot->speed = 0;
+    Step();
+    const float before = sizeOf();
+    const Vec3 middle = shot->GetNode().Position();
+    const Vec3 right = Player().camera->GetNode().Right();
+    const float pixelsPerUnit = ScreenPointOf(middle + right).x - ScreenPointOf(middle).x;
+
+    // Its left side on the screen's left edge, where there is no room for a large arrow.
+    shot->GetNode().SetPosition(middle - right * ((ScreenPointOf(middle).x - 4) / pixelsPerUnit));
+    Step();
+    ASSERT_LT(sizeOf(), before * 0.8f) << "squeezed";
+    shot->GetNode().SetPosition(middle);
+    Step();
+    EXPECT_NEAR(sizeOf(), before, before * 0.05f);
+}
+
+}  // namespace
+}  // namespace Game
