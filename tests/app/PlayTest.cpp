@@ -97,17 +97,22 @@ struct UpsetCase {
     const char* name;
     Session::Upset upset;
     bool adsFill;
+    bool failsToDisplay = false;
+    // The app-open advertisement that greets a return from the background, when one has loaded and shows.
+    bool isCardShown = false;
 };
 
 class AnUpset : public Playing, public testing::WithParamInterface<UpsetCase> {};
 
-// Eight seconds into a level of shots and walkers, with the finger in the middle of its work. The touch is
-// cancelled, and the app-open advertisement greets the return when one has loaded.
+// Eight seconds into a level of shots and walkers, with the finger in the middle of its work. A pause cancels
+// the touch, and the app-open advertisement greets the return when one has loaded; a resize moves everything
+// that the player had taken in.
 TEST_P(AnUpset, InTheMiddleOfALevelIsGotOverAsAPersonWould) {
     constexpr int kUpsetFrame = 8 * Session::kFramesPerSecond;
     constexpr int kPatienceFrames = 120 * Session::kFramesPerSecond;
     Session session(Options(8));
     session.GetApp().GetServices().settings.ads.fills = GetParam().adsFill;
+    session.GetApp().GetServices().settings.ads.failsToDisplay = GetParam().failsToDisplay;
     std::optional<PlayRecord> play;
     int framesPlaying = 0;
     bool hasCardBeenUp = false;
@@ -120,14 +125,22 @@ TEST_P(AnUpset, InTheMiddleOfALevelIsGotOverAsAPersonWould) {
     }
     ASSERT_TRUE(play) << "stuck, with the advertisement card " << (IsAdCardUp() ? "up" : "down");
     ExpectResult(*play, "win");
-    // The app-open advertisement that greets a return from the background.
-    EXPECT_EQ(hasCardBeenUp, GetParam().adsFill);
+    EXPECT_EQ(hasCardBeenUp, GetParam().isCardShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(, AnUpset,
-                         testing::Values(UpsetCase{"PauseWithAnAdvertisement", Session::Upset::Pause, true},
-                                         UpsetCase{"PauseWithoutOne", Session::Upset::Pause, false}),
-                         [](const testing::TestParamInfo<UpsetCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , AnUpset,
+    testing::Values(UpsetCase{.name = "PauseWithAnAdvertisement",
+                              .upset = Session::Upset::Pause,
+                              .adsFill = true,
+                              .isCardShown = true},
+                    UpsetCase{.name = "PauseWithoutOne", .upset = Session::Upset::Pause, .adsFill = false},
+                    UpsetCase{.name = "PauseWithOneThatFailsToShow",
+                              .upset = Session::Upset::Pause,
+                              .adsFill = true,
+                              .failsToDisplay = true},
+                    UpsetCase{.name = "Resize", .upset = Session::Upset::Resize, .adsFill = true}),
+    [](const testing::TestParamInfo<UpsetCase>& info) { return info.param.name; });
 
 TEST_F(Playing, SkilledPlaysInAnUnreliableWorldNeverStickAndWinTwoInThree) {
     constexpr int kPlaysPerSession = 3;
