@@ -1,5 +1,7 @@
 // Whole levels of the real game, from the boot scene on, played by the scripted players.
+#include "engine/scene/World.h"
 #include "game/flow/Constant.h"
+#include "game/flow/GameManager.h"
 #include "playtest/Session.h"
 #include "support/TempFolder.h"
 
@@ -84,6 +86,80 @@ TEST_F(Playing, AMonkeyInAnUnreliableWorldBreaksNothing) {
         EXPECT_NE(play.result, "stuck");
         EXPECT_EQ(play.errors, 0);
     }
+}
+
+bool IsAdCardUp() {
+    const Engine::Node* card = Engine::World::Current().Root().Find("HouseAds/AdCard");
+    return card && card->IsActiveInHierarchy();
+}
+
+struct UpsetCase {
+    const char* name;
+    Session::Upset upset;
+    bool adsFill;
+    bool failsToDisplay = false;
+    // The app-open advertisement that greets a return from the background, when one has loaded and shows.
+    bool isCardShown = false;
+};
+
+class AnUpset : public Playing, public testing::WithParamInterface<UpsetCase> {};
+
+// Eight seconds into a level of shots and walkers, with the finger in the middle of its work. A pause cancels
+// the touch, and the app-open advertisement greets the return when one has loaded; a resize moves everything
+// that the player had taken in.
+TEST_P(AnUpset, InTheMiddleOfALevelIsGotOverAsAPersonWould) {
+    constexpr int kUpsetFrame = 8 * Session::kFramesPerSecond;
+    constexpr int kPatienceFrames = 120 * Session::kFramesPerSecond;
+    Session session(Options(8));
+    session.GetApp().GetServices().settings.ads.fills = GetParam().adsFill;
+    session.GetApp().GetServices().settings.ads.failsToDisplay = GetParam().failsToDisplay;
+    std::optional<PlayRecord> play;
+    int framesPlaying = 0;
+    bool hasCardBeenUp = false;
+    for (int frame = 0; !play && frame < kPatienceFrames; ++frame) {
+        const Game::GameManager* game = Game::GameManager::Inst;
+        if (game && game->state == Game::GameState::Playing && ++framesPlaying == kUpsetFrame)
+            session.ThrowIn(GetParam().upset);
+        play = session.Step();
+        hasCardBeenUp = hasCardBeenUp || IsAdCardUp();
+    }
+    ASSERT_TRUE(play) << "stuck, with the advertisement card " << (IsAdCardUp() ? "up" : "down");
+    ExpectResult(*play, "win");
+    EXPECT_EQ(hasCardBeenUp, GetParam().isCardShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AnUpset,
+    testing::Values(UpsetCase{.name = "PauseWithAnAdvertisement",
+                              .upset = Session::Upset::Pause,
+                              .adsFill = true,
+                              .isCardShown = true},
+                    UpsetCase{.name = "PauseWithoutOne", .upset = Session::Upset::Pause, .adsFill = false},
+                    UpsetCase{.name = "PauseWithOneThatFailsToShow",
+                              .upset = Session::Upset::Pause,
+                              .adsFill = true,
+                              .failsToDisplay = true},
+                    UpsetCase{.name = "Resize", .upset = Session::Upset::Resize, .adsFill = true}),
+    [](const testing::TestParamInfo<UpsetCase>& info) { return info.param.name; });
+
+TEST_F(Playing, SkilledPlaysInAnUnreliableWorldNeverStickAndWinTwoInThree) {
+    constexpr int kPlaysPerSession = 3;
+    int plays = 0, wins = 0;
+    for (const auto& [level, seed] : {std::pair{3, 1}, {8, 5}, {14, 2}, {20, 3}, {26, 4}}) {
+        const Testing::TempFolder fresh;
+        Session::Options options = Options(level, seed);
+        options.app.dataFolder = fresh.Path();
+        options.upsets = true;
+        Session session(options);
+        for (int i = 0; i < kPlaysPerSession; ++i) {
+            const PlayRecord play = session.Play();
+            ++plays;
+            wins += play.result == "win";
+            ASSERT_NE(play.result, "stuck") << "level " << play.level << ", seed " << seed;
+            EXPECT_EQ(play.errors, 0);
+        }
+    }
+    EXPECT_GE(3 * wins, 2 * plays) << wins << " of " << plays << " won";
 }
 
 TEST_F(Playing, ARestartResumesAtTheSavedLevel) {

@@ -15,6 +15,12 @@ using namespace Game;
 namespace {
 
 constexpr int kMostFruitlessOffers = 3;
+// A control that moves or grows by more than this share of its size since it was last looked at is looked
+// at afresh: a screen that pops in is read once it has come to rest.
+constexpr float kSettledShare = 0.04f;
+
+// A full-screen advertisement, which covers the game, and holds it, until it is closed.
+constexpr const char* kAdCard = "HouseAds/AdCard";
 
 constexpr const char* kTakeHands = "Canvas/PowerUpLayer/**/GetItButton";
 // The way on from each screen, the topmost screens first. It spends nothing and watches nothing.
@@ -38,15 +44,34 @@ Node* FindPressable(const char* path) {
     return !button || button->HasAppeared() ? node : nullptr;
 }
 
+bool IsAdCardUp() {
+    const Node* card = World::Current().Root().Find(kAdCard);
+    return card && card->IsActiveInHierarchy();
+}
+
+bool HasMoved(const Rect& from, const Rect& to) {
+    const float tolerance = kSettledShare * std::min(from.Size().x, from.Size().y);
+    return glm::distance(from.Center(), to.Center()) > tolerance ||
+           glm::any(glm::greaterThan(glm::abs(from.Size() - to.Size()), Vec2(tolerance)));
+}
+
 }  // namespace
 
 Vec2 PatientPlayer::Home() {
     return World::Current().GetScreen().Size() * Vec2(0.5f, 0.47f);
 }
 
+void PatientPlayer::StepAway() {
+    finger.Lift();
+    control = nullptr;
+    Rest();
+    backAt = Time::RealNow() + ReactionTime();
+}
+
 void PatientPlayer::Act() {
+    if (Time::RealNow() < backAt) return;
     const GameManager* game = GameManager::Inst;
-    if (game && game->state == GameState::Playing && !control) {
+    if (game && game->state == GameState::Playing && !control && !IsAdCardUp()) {
         fruitlessOffers = 0;
         Play();
         return;
@@ -56,12 +81,31 @@ void PatientPlayer::Act() {
         finger.Lift();
         control = game ? ChooseControl() : nullptr;
         if (!control) return;
-        controlPoint = control->Get<SwordController>() ? Home() : ScreenRectOf(*control).Center();
-        actAt = Time::RealNow() + ReactionTime();
+        LookAtControl();
     }
-    if (Time::RealNow() < actAt || !finger.Tap(controlPoint)) return;
+    if (!finger.IsDown() && !KeepEyeOnControl()) return;
+    if (!finger.Tap(controlPoint)) return;
     if (control == World::Current().Root().Find(kTakeHands)) ++fruitlessOffers;
     control = nullptr;
+}
+
+void PatientPlayer::LookAtControl() {
+    controlRect = ScreenRectOf(*control);
+    controlPoint = control->Get<SwordController>() ? Home() : controlRect.Center();
+    actAt = Time::RealNow() + ReactionTime();
+}
+
+bool PatientPlayer::KeepEyeOnControl() {
+    Node* node = control;
+    const bool isThere =
+        node && WouldGetPress(node, node->Get<SwordController>() ? Home() : ScreenRectOf(*node).Center());
+    if (!isThere) {
+        // Gone, or covered by something that came up in front of it.
+        control = nullptr;
+        return false;
+    }
+    if (HasMoved(controlRect, ScreenRectOf(*node))) LookAtControl();
+    return Time::RealNow() >= actAt;
 }
 
 Node* PatientPlayer::ChooseControl() const {

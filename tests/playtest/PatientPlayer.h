@@ -12,6 +12,7 @@ public:
     PatientPlayer(uint64_t seed, bool takesHands) : ScriptedPlayer(seed), takesHands(takesHands) {}
 
     void Act() final;
+    void StepAway() final;
 
 protected:
     // Called before each frame of a level that is being played.
@@ -25,13 +26,20 @@ protected:
 private:
     // What to press next; none when there is nothing to do but wait.
     Node* ChooseControl() const;
+    // Takes in where the control is, and reacts to it a moment later.
+    void LookAtControl();
+    // Whether the control is still there to be pressed, has kept still, and has been seen for long enough.
+    bool KeepEyeOnControl();
 
     bool takesHands;
     // Presses of the offer's button that led to nothing, as when no advertisement fills.
     int fruitlessOffers = 0;
     Ref<Node> control;
+    Rect controlRect{};
     Vec2 controlPoint{};
     double actAt = 0;
+    // After stepping away, the player looks at the screen again before doing anything.
+    double backAt = 0;
 };
 
 }  // namespace Playtest

@@ -14,6 +14,9 @@ public:
 
     // Called before each frame.
     virtual void Act() = 0;
+    // Called as the person puts the game aside for a moment: to send it to the background, or to turn or
+    // resize the window. By default the finger stays where it is.
+    virtual void StepAway() {}
 
 protected:
     // About a quarter of a second, never the same.

@@ -63,7 +63,7 @@ void Session::SetPlayer(const std::string& name) {
 }
 
 std::optional<PlayRecord> Session::Step() {
-    if (options.upsets) Upset();
+    if (options.upsets) UpsetAtRandom();
     if (player) player->Act();
     app.GetWorld().WaitForSceneLoad();
     const double start = ThreadMilliseconds();
@@ -85,20 +85,28 @@ PlayRecord Session::Play() {
     return referee.Close();
 }
 
-void Session::Upset() {
+void Session::UpsetAtRandom() {
     if (upsetRandom.Range(0, kFramesPerUpset) != 0) return;
+    ThrowIn(static_cast<Upset>(upsetRandom.Range(0, 3)));
+}
+
+void Session::ThrowIn(Upset upset) {
     World& world = app.GetWorld();
-    switch (upsetRandom.Range(0, 3)) {
-        case 0: {
+    switch (upset) {
+        case Upset::Advertisements: {
             Services::LocalAdSettings& ads = app.GetServices().settings.ads;
             ads.fills = upsetRandom.Value() < 0.6f;
             ads.failsToDisplay = upsetRandom.Value() < 0.3f;
             break;
         }
-        case 1:
+        case Upset::Resize:
+            if (player) player->StepAway();
             FitScreen(world.GetScreen(), {upsetRandom.Range(200, 1300), upsetRandom.Range(400, 1400)});
             break;
-        default: world.SetPaused(true); world.SetPaused(false);
+        case Upset::Pause:
+            if (player) player->StepAway();
+            world.SetPaused(true);
+            world.SetPaused(false);
     }
 }
 

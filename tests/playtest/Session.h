@@ -11,6 +11,15 @@ class Session {
 public:
     static constexpr int kFramesPerSecond = 60;
 
+    enum class Upset {
+        // Advertisements then fill or fail at random.
+        Advertisements,
+        // To any shape, as a desktop window can take.
+        Resize,
+        // A trip to the background and back.
+        Pause,
+    };
+
     struct Options {
         // Its `dataFolder` must be given. The session keeps its services in lockstep.
         Game::App::Options app;
@@ -36,11 +45,13 @@ public:
     PlayRecord Play();
     // Hands the game to another player, named as in the options.
     void SetPlayer(const std::string& name);
+    // Before the next frame. The player, who does the resizing and the leaving, first lets go of the screen.
+    void ThrowIn(Upset upset);
 
     Game::App& GetApp() { return app; }
 
 private:
-    void Upset();
+    void UpsetAtRandom();
     void Draw();
 
     Options options;
