@@ -13,12 +13,15 @@
 #include "game/character/HandAttack.h"
 #include "game/character/SplinePathMove.h"
 #include "game/character/ThrowBehaviour.h"
+#include "game/effects/Slave.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/RangeAttack.h"
 #include "game/flow/ShopBlade.h"
 #include "game/obstacle/Door.h"
 #include "game/ui/HitTargetFX.h"
 #include "game/ui/TutorialOverlay.h"
+
+#include <set>
 
 namespace Game {
 namespace {
@@ -107,6 +110,51 @@ TEST_F(Enemies, FaceThePlayerFlinchAtABlowAndDieAtTheLast) {
     EXPECT_EQ(AnimationOf(enemy), "Die");
     EXPECT_EQ(Heard(EventName::EnemyPain), 1);
     EXPECT_EQ(Heard(EventName::EnemyDeath), 1);
+}
+
+TEST_F(Enemies, AFelledEnemyDiesOnceHoweverOftenItIsHit) {
+    struct Case {
+        std::string enemy;
+        // Felled by a shuriken and then tapped at; otherwise struck by anything else.
+        bool tapped;
+    };
+    // The second has no attack, so nothing else keeps its blows from reaching it.
+    const Case cases[] = {{Stage::At(9, "enemies/yelpra", "Health: {value: 100}"), true},
+                          {Foe(9, ""), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enemy);
+        Play({.enemies = {c.enemy}}, 0);
+        const Node& enemy = *EnemyNode();
+        // Each death effect that starts, counted frame by frame as the pool hands one out.
+        int effects = 0;
+        std::set<const Node*> playing;
+        const auto watch = [&](float seconds) {
+            for (int frame = 0; frame < seconds * 60; ++frame) {
+                Step();
+                std::set<const Node*> now;
+                for (const Node* child : Slave::Inst->GetNode().Children()) {
+                    if (child->IsActive() && child->name == Slave::Inst->deathFX->Root().name)
+                        now.insert(child);
+                }
+                effects += static_cast<int>(
+                    std::ranges::count_if(now, [&](auto* n) { return !playing.contains(n); }));
+                playing = std::move(now);
+            }
+        };
+        for (int blow = 0; blow < 4; ++blow) {
+            if (c.tapped) {
+                TapOn(enemy);
+            } else {
+                HealthOf(enemy).TakeDame(100);
+            }
+            watch(1.1f);
+            ASSERT_EQ(Heard(EventName::EnemyDeath), 1) << "blow " << blow;
+        }
+        EXPECT_EQ(HealthOf(enemy).value, 0);
+        EXPECT_EQ(Heard(EventName::EnemyPain), 0);
+        EXPECT_EQ(effects, 1);
+        EXPECT_EQ(AnimationOf(enemy), "Die");
+    }
 }
 
 TEST_F(Enemies, AStrikeLeadsTheRunnerAndTheTouchHurts) {
