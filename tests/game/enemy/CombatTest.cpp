@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SplinePath.h"
 #include "game/GameWorld.h"
 #include "game/blade/DynamicSlasher.h"
@@ -90,6 +91,44 @@ TEST_F(Combat, ARagdollIsThrownAwayLikeAnyOtherPiece) {
     }
     ASSERT_GT(bodies.size(), 1u);
     for (const RigidBody* body : bodies) EXPECT_GT(body->velocity.z, 0.3f);
+}
+
+TEST_F(Combat, ARagdollsPiecesComeToRestOnTheFloorNotInIt) {
+    constexpr float kFloor = -1;
+    const std::string floor = "{components: {BoxCollider: {center: [0, -1.5, 20], size: [20, 1, 60]}}}";
+    Play({.enemies = {Stage::At(20, "enemies/plushor", "Health: {value: 100}")}, .props = {floor}}, 0);
+    PutInReach(*EnemyNode());
+    Slash(*EnemyNode(), {1, 0});
+    // The blade, held still, would cut them again as they fall.
+    Player().slashBehaviour->sword->Require<Collider>().SetEnabled(false);
+    std::vector<Ref<Node>> ragdolls;
+    for (Node* piece : Pieces()) {
+        if (!piece->Get<RigidBody>()) ragdolls.emplace_back(piece);
+    }
+    ASSERT_FALSE(ragdolls.empty());
+    const auto lowestPoint = [](Node& piece) {
+        float lowest = kInfinity;
+        for (const auto* skin : piece.GetAllInChildren<SkinnedMeshRenderer>()) {
+            const Node& node = skin->GetNode();
+            for (const Vec3& vertex : skin->Bake().positions)
+                lowest = std::min(lowest, (node.Position() + node.Rotation() * vertex).y);
+        }
+        return lowest;
+    };
+    // Where each lies last before it begins to shrink away.
+    std::vector<float> lowest(ragdolls.size(), kInfinity);
+    const Vec3 size = ragdolls[0]->LocalScale();
+    for (int step = 0; step < 20; ++step) {
+        StepSeconds(0.1f);
+        for (size_t i = 0; i < ragdolls.size(); ++i) {
+            ASSERT_TRUE(ragdolls[i]);
+            if (ragdolls[i]->LocalScale() == size) lowest[i] = lowestPoint(*ragdolls[i]);
+        }
+    }
+    for (size_t i = 0; i < ragdolls.size(); ++i) {
+        EXPECT_GT(lowest[i], kFloor - 0.01f) << ragdolls[i]->name << " sinks into the floor";
+        EXPECT_LT(lowest[i], kFloor + 0.05f) << ragdolls[i]->name << " is not down on the floor";
+    }
 }
 
 TEST_F(Combat, RunningOverAFelledEnemyDoesNotHurt) {
