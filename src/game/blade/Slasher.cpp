@@ -102,15 +102,10 @@ void Slasher::TreatPieces(const Kerfline::Info& info, const Kerfline::MeshCreati
 }
 
 void Slasher::Throw(const MeshTarget& piece) const {
+    // A ragdoll has no body of its own, and drops limp.
     Node& root = *piece.GameobjectRoot;
-    if (RigidBody* body = root.Get<RigidBody>()) {
+    if (RigidBody* body = root.Get<RigidBody>())
         body->AddImpulseAt(PieceImpulse(piece, root.Position()), Vec3(0));
-        return;
-    }
-    // A ragdoll's body is its parts. Each flies as a plain piece would, whatever its mass.
-    for (RigidBody* part : root.GetAllInChildren<RigidBody>()) {
-        part->AddImpulse(PieceImpulse(piece, part->GetNode().Position()) * part->mass);
-    }
 }
 
 void Slasher::Protect(MeshTarget& piece, const PieceCare& care) {

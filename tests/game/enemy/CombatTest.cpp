@@ -81,16 +81,34 @@ children:
 
 using Enemies = Combat;
 
-TEST_F(Combat, ARagdollIsThrownAwayLikeAnyOtherPiece) {
-    Play({.enemies = {Stage::At(20, "enemies/plushor", "Health: {value: 100}")}}, 0);
-    PutInReach(*EnemyNode());
-    Slash(*EnemyNode(), {1, 0});
-    std::vector<RigidBody*> bodies;
-    for (Node* piece : Pieces()) {
-        if (!piece->Get<RigidBody>()) bodies = piece->GetAllInChildren<RigidBody>();
+// A piece with a body of its own is thrown; a ragdoll's pieces, whose bodies are their parts, drop limp.
+TEST_F(Combat, APieceIsThrownAndARagdollDropsLimp) {
+    const std::string crate = Stage::At(20, "props/crate");
+    const std::string plushor = Stage::At(20, "enemies/plushor", "Health: {value: 100}");
+    for (const bool ragdoll : {false, true}) {
+        SCOPED_TRACE(ragdoll ? "ragdoll" : "plain");
+        if (ragdoll) {
+            Play({.enemies = {plushor}}, 0);
+        } else {
+            Play({.props = {crate}}, 0);
+        }
+        Node& target = ragdoll ? *EnemyNode() : *PropNode();
+        PutInReach(target);
+        Slash(target, {1, 0});
+        ASSERT_GE(Pieces().size(), 2u);
+        int limp = 0;
+        for (Node* piece : Pieces()) {
+            // A piece of the ragdoll that holds but one of its parts is a plain piece.
+            if (piece->Get<RigidBody>()) {
+                EXPECT_GT(piece->Get<RigidBody>()->velocity.z, 0.3f) << piece->name;
+                continue;
+            }
+            ++limp;
+            for (const RigidBody* part : piece->GetAllInChildren<RigidBody>())
+                EXPECT_LT(glm::length(Horizontal(part->velocity)), 0.05f) << part->GetNode().name;
+        }
+        EXPECT_EQ(limp > 0, ragdoll);
     }
-    ASSERT_GT(bodies.size(), 1u);
-    for (const RigidBody* body : bodies) EXPECT_GT(body->velocity.z, 0.3f);
 }
 
 TEST_F(Combat, ARagdollsPiecesComeToRestOnTheFloorNotInIt) {
@@ -98,7 +116,8 @@ TEST_F(Combat, ARagdollsPiecesComeToRestOnTheFloorNotInIt) {
     const std::string floor = "{components: {BoxCollider: {center: [0, -1.5, 20], size: [20, 1, 60]}}}";
     Play({.enemies = {Stage::At(20, "enemies/plushor", "Health: {value: 100}")}, .props = {floor}}, 0);
     PutInReach(*EnemyNode());
-    Slash(*EnemyNode(), {1, 0});
+    // Split down the middle, so that the halves lie side by side.
+    Slash(*EnemyNode(), {0, -1});
     // The blade, held still, would cut them again as they fall.
     Player().slashBehaviour->sword->Require<Collider>().SetEnabled(false);
     std::vector<Ref<Node>> ragdolls;
