@@ -93,11 +93,12 @@ void ClearOfCamera::OnLateUpdate() {
     const Vec3 velocity = (position - *last) / delta - PieceVelocity();
 
     // Thrown pieces that fly off are left alone. One that the camera comes upon is shoved aside, as the
-    // runner would; one that the camera is about to be inside shrinks away.
+    // runner would; one that fills the view, or that the camera is about to be inside, shrinks away.
+    const float now = Coverage(*camera);
     const float soon = Coverage(*camera, velocity * kShrinkTime);
-    if (soon >= 1) {
+    if (soon >= 1 || now > kFillsTheView) {
         Shrink();
-    } else if (!shoved && soon > kMostOfTheView && soon > Coverage(*camera)) {
+    } else if (!shoved && soon > kMostOfTheView && soon > now) {
         shoved = true;
         ShoveAside(position, velocity);
     }

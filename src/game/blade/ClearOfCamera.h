@@ -18,6 +18,8 @@ class ClearOfCamera : public Component {
 public:
     // The share of the screen above which a piece that the camera comes nearer to is in the way.
     static constexpr float kMostOfTheView = 0.4f;
+    // Above this share a piece fills the view, and shrinks away.
+    static constexpr float kFillsTheView = 0.6f;
     // Scaled seconds: how far ahead the camera's way is foreseen, and how quickly a piece in it shrinks.
     static constexpr float kShrinkTime = 0.2f;
 
