@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "game/blade/BladeTrail.h"
 #include "game/blade/BladeTrailController.h"
+#include "game/blade/ClearOfCamera.h"
 #include "game/blade/DrawBehaviour.h"
 #include "game/blade/DynamicSlasher.h"
 #include "game/blade/HitboxTrigger.h"
@@ -117,8 +118,8 @@
 namespace Game {
 
 void RegisterGame(Registry& registry) {
-    registry.Add<BladeTrail, BladeTrailController, DynamicSlasher, HitboxTrigger, LightHandler, LightView,
-                 Sword, SwordController, SwordPhysicController>();
+    registry.Add<BladeTrail, BladeTrailController, ClearOfCamera, DynamicSlasher, HitboxTrigger, LightHandler,
+                 LightView, Sword, SwordController, SwordPhysicController>();
     registry.Add<DrawBehaviour, SlashBehaviour, SmoothPath, Services::TemplateRecognizer>();
     registry.Add<Bullet, DirectionBullet, ParabolBullet, ReverseBullet, Shuriken, SplineBullet>();
     registry.Add<CameraController, CameraShake, CutScene, FirstPersonView, SmoothLookAt>();

@@ -1,11 +1,20 @@
 // Whole levels of the real game, from the boot scene on, played by the scripted players.
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
+#include "game/character/Character.h"
 #include "game/flow/Constant.h"
 #include "game/flow/GameManager.h"
+#include "game/level/PlayZone.h"
+#include "kerfline/utility/MeshTarget.h"
 #include "playtest/Session.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -28,6 +37,70 @@ protected:
 
     Testing::TempFolder data;
 };
+
+// No less than the share below: the share of the screen that the world box of what a node draws covers. Edges
+// that reach behind the camera are cut at its near plane.
+float BoxShareOf(Engine::Node& piece, const Engine::Camera& camera) {
+    Engine::Bounds box;
+    for (const Engine::Renderer* renderer : piece.GetAllInChildren<Engine::Renderer>())
+        box.Add(renderer->WorldBounds());
+    if (box.IsEmpty()) return 0;
+    const Engine::Node& eye = camera.GetNode();
+    const Engine::Quat toView = Engine::Inverse(eye.Rotation());
+    std::array<Engine::Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Engine::Vec3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                                  i & 4 ? box.max.z : box.min.z};
+        corners[i] = toView * (corner - eye.Position());
+    }
+    const Engine::Vec2 halfView = camera.HalfViewSize();
+    Engine::Vec2 low(1), high(-1);
+    const auto add = [&](const Engine::Vec3& seen) {
+        const Engine::Vec2 onScreen = glm::clamp(Engine::Vec2(seen) / (halfView * seen.z), -1.0f, 1.0f);
+        low = glm::min(low, onScreen);
+        high = glm::max(high, onScreen);
+    };
+    const float nearest = camera.nearClip;
+    for (int a = 0; a < 8; ++a) {
+        if (corners[a].z >= nearest) add(corners[a]);
+        for (const int bit : {1, 2, 4}) {
+            const int b = a | bit;
+            if (b == a || (corners[a].z >= nearest) == (corners[b].z >= nearest)) continue;
+            add(glm::mix(corners[a], corners[b], (nearest - corners[a].z) / (corners[b].z - corners[a].z)));
+        }
+    }
+    const Engine::Vec2 size = high - low;
+    return size.x > 0 && size.y > 0 ? size.x * size.y / 4 : 0;
+}
+
+// The share of the screen that the rectangle round what a node draws covers, as the camera sees it. What lies
+// behind the camera is left out.
+float ScreenShareOf(Engine::Node& piece, const Engine::Camera& camera) {
+    const Engine::Node& eye = camera.GetNode();
+    const Engine::Quat toView = Engine::Inverse(eye.Rotation());
+    const Engine::Vec2 halfView = camera.HalfViewSize();
+    Engine::Vec2 low(1), high(-1);
+    const auto add = [&](const Engine::Vec3& point) {
+        const Engine::Vec3 seen = toView * (point - eye.Position());
+        if (seen.z < camera.nearClip) return;
+        const Engine::Vec2 onScreen = glm::clamp(Engine::Vec2(seen) / (halfView * seen.z), -1.0f, 1.0f);
+        low = glm::min(low, onScreen);
+        high = glm::max(high, onScreen);
+    };
+    for (const auto* plain : piece.GetAllInChildren<Engine::MeshRenderer>()) {
+        if (!plain->mesh) continue;
+        const Engine::Mat4 toWorld = plain->GetNode().LocalToWorld();
+        for (const Engine::Vec3& vertex : plain->mesh->positions)
+            add(Engine::TransformPoint(toWorld, vertex));
+    }
+    for (const auto* skin : piece.GetAllInChildren<Engine::SkinnedMeshRenderer>()) {
+        const Engine::Node& node = skin->GetNode();
+        for (const Engine::Vec3& vertex : skin->Bake().positions)
+            add(node.Position() + node.Rotation() * vertex);
+    }
+    const Engine::Vec2 size = high - low;
+    return size.x > 0 && size.y > 0 ? size.x * size.y / 4 : 0;
+}
 
 class EveryMap : public Playing, public testing::WithParamInterface<int> {};
 
@@ -73,6 +146,32 @@ TEST_F(Playing, AFreshRecordGoesThroughEveryLevelAndThenCycles) {
         ExpectResult(play, "win");
         ASSERT_EQ(play.level, level);
         EXPECT_EQ(play.map, level < kMapCount ? level : level - 20);
+    }
+}
+
+// Boss kills, barrels, and enemies that fall apart as the runner comes on.
+TEST_F(Playing, NoPieceFillsTheViewAsTheRunnerPasses) {
+    constexpr float kMostOfTheView = 0.6f;
+    for (const int level : {7, 10, 29}) {
+        Session session(Options(level));
+        float most = 0;
+        std::string worst;
+        std::optional<PlayRecord> play;
+        for (int frame = 0; !(play = session.Step()); ++frame) {
+            if (!Game::PlayZone::Inst || !Game::Player().camera) continue;
+            const Engine::Camera& camera = *Game::Player().camera;
+            for (Engine::Node* piece : Game::PlayZone::Inst->meshPool->Children()) {
+                // Effects are kept there too. A box that covers less needs no closer look.
+                if (!piece->GetInChildren<Kerfline::MeshTarget>() || BoxShareOf(*piece, camera) <= most)
+                    continue;
+                if (const float share = ScreenShareOf(*piece, camera); share > most) {
+                    most = share;
+                    worst = piece->name + " at frame " + std::to_string(frame);
+                }
+            }
+        }
+        ExpectResult(*play, "win");
+        EXPECT_LT(most, kMostOfTheView) << "level " << level << ": " << worst;
     }
 }
 

@@ -3,11 +3,10 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/Schema.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/tween/Tween.h"
+#include "engine/render/Camera.h"
 #include "game/blade/SwordController.h"
+#include "game/character/Character.h"
 #include "game/level/PlayZone.h"
-#include "kerfline/utility/MeshCreation.h"
 
 #include <cmath>
 
@@ -16,17 +15,15 @@ namespace Game {
 namespace {
 
 constexpr float kSlowMotionTime = 0.5f;
-// A fresh piece lies right beside the blade. These, in real seconds, keep the same stroke from cutting it
-// again.
+// In real seconds: they keep the same stroke from cutting a fresh piece again.
 constexpr float kPieceDisabledTime = 0.15f;
 constexpr float kPieceCuttingTime = 0.25f;
 constexpr float kPieceLifeTime = 2;
 constexpr float kRestingImpulse = 0.5f;
 constexpr float kImpulsePerBladeSpeed = 0.25f;
-
-void AfterRealSeconds(Object& owner, float seconds, std::function<void()> call) {
-    Tweens::MakeSequence(owner).AppendInterval(seconds).SetRealTime().OnComplete(std::move(call));
-}
+// The runner goes on towards what it has cut, so pieces are also thrown off its way, the faster the faster
+// it goes.
+constexpr float kClearingImpulsePerRunSpeed = 0.7f;
 
 }  // namespace
 
@@ -107,42 +104,30 @@ void DynamicSlasher::PlayCutFX(const MeshTarget* target, const Vec3& position) c
 }
 
 void DynamicSlasher::OnCreated(const Kerfline::Info& info, const Kerfline::MeshCreationData& cData) {
-    Kerfline::MeshCreation::TranslateCreatedObjects(info, cData.CreatedObjects, cData.CreatedTargets,
-                                                    Separation);
-    for (MeshTarget* piece : cData.CreatedTargets) {
-        if (!piece) continue;
-        ApplyForce(*piece);
-        DestroyAfter(*piece);
-    }
+    TreatPieces(info, cData,
+                {.lifeTime = kPieceLifeTime,
+                 .disabledTime = kPieceDisabledTime,
+                 .cuttingTime = kPieceCuttingTime,
+                 .smoke = smokeFx});
 }
 
-void DynamicSlasher::ApplyForce(MeshTarget& piece) const {
-    piece.SetEnabled(false);
-    AfterRealSeconds(piece, kPieceDisabledTime, [&piece] { piece.SetEnabled(true); });
-
-    Node& root = *piece.GameobjectRoot;
-    if (RigidBody* body = root.Get<RigidBody>()) {
-        // Applied far from the piece, at the world's origin, it also sets the piece spinning.
-        body->AddImpulseAt(ImpulseAt(root.Position()), Vec3(0));
-        return;
-    }
-    // A ragdoll's body is its parts. Each flies as a plain piece would, whatever its mass.
-    for (RigidBody* part : root.GetAllInChildren<RigidBody>()) {
-        part->AddImpulse(ImpulseAt(part->GetNode().Position()) * part->mass);
-    }
-}
-
-Vec3 DynamicSlasher::ImpulseAt(const Vec3& position) const {
+// Away from the camera, and harder the faster the blade moves; and off to the side, out of the runner's way.
+Vec3 DynamicSlasher::PieceImpulse(const MeshTarget&, const Vec3& position) const {
     const Vec3 away = AwayFromCamera(position);
     const float swing = kImpulsePerBladeSpeed * glm::length(swordController->velocity);
-    return kRestingImpulse * away + swing * (2.0f * away - sword->Up());
+    const Vec3 run = Horizontal(cameraVelocity);
+    const Vec3 ahead = Normalized(run);
+    const Vec3 aside = Normalized(Horizontal(away - glm::dot(away, ahead) * ahead));
+    return kRestingImpulse * away + swing * (2.0f * away - sword->Up()) +
+           kClearingImpulsePerRunSpeed * glm::length(run) * aside;
 }
 
-void DynamicSlasher::DestroyAfter(MeshTarget& piece) const {
-    Instantiate(smokeFx, &piece.GetNode());
-    piece.cutting = true;
-    AfterRealSeconds(piece, kPieceCuttingTime, [&piece] { piece.cutting = false; });
-    ShrinkAway(piece, kPieceLifeTime);
+void DynamicSlasher::OnLateUpdate() {
+    if (!PlayZone::Inst || !Player().camera) return;
+    const Vec3 camera = Player().camera->GetNode().Position();
+    const float delta = Time::Delta();
+    if (lastCamera && delta > 0) cameraVelocity = (camera - *lastCamera) / delta;
+    lastCamera = camera;
 }
 
 }  // namespace Game

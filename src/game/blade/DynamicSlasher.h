@@ -5,6 +5,8 @@
 #include "game/blade/Slasher.h"
 #include "game/flow/EventCenter.h"
 
+#include <optional>
+
 namespace Game {
 
 class SwordController;
@@ -34,10 +36,12 @@ private:
     void OnCut(MeshTarget& target, const Vec3& point, const Vec3& normal);
     void PlayCutFX(const MeshTarget* target, const Vec3& position) const;
     void OnCreated(const Kerfline::Info& info, const Kerfline::MeshCreationData& cData);
-    void ApplyForce(MeshTarget& piece) const;
-    // Away from the camera, and harder the faster the blade moves.
-    Vec3 ImpulseAt(const Vec3& position) const;
-    void DestroyAfter(MeshTarget& piece) const;
+    Vec3 PieceImpulse(const MeshTarget& piece, const Vec3& position) const override;
+    void OnLateUpdate() override;
+
+    // How the runner's eyes move, which the pieces are thrown out of the way of.
+    Vec3 cameraVelocity{0};
+    std::optional<Vec3> lastCamera;
 };
 
 }  // namespace Game

@@ -2,9 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/character/Health.h"
-#include "kerfline/utility/MeshCreation.h"
 
 namespace Game {
 
@@ -95,25 +93,14 @@ void SlashBehaviour::OnPlayCutFX(const MeshTarget* target) {
 }
 
 void SlashBehaviour::OnCreated(const Kerfline::Info& info, const Kerfline::MeshCreationData& cData) {
-    Kerfline::MeshCreation::TranslateCreatedObjects(info, cData.CreatedObjects, cData.CreatedTargets,
-                                                    Separation);
-    for (MeshTarget* piece : cData.CreatedTargets) {
-        if (!piece) continue;
-        ApplyForce(*piece);
-        DestroyAfter(*piece);
-    }
+    TreatPieces(info, cData, {.lifeTime = kPieceLifeTime});
 }
 
-void SlashBehaviour::ApplyForce(const MeshTarget& piece) {
-    RigidBody* body = piece.GameobjectRoot->Get<RigidBody>();
-    if (!body) return;
-    const Vec3 direction = Horizontal(AwayFromCamera(body->GetNode().Position())) + kUp * kUpwardShare;
+// Level with the ground away from the camera, and up; hard for pieces that can be cut no further.
+Vec3 SlashBehaviour::PieceImpulse(const MeshTarget& piece, const Vec3& position) const {
+    const Vec3 direction = Horizontal(AwayFromCamera(position)) + kUp * kUpwardShare;
     const float strength = piece.cutLevel <= kDeepestCutLevel ? kGentleImpulse : kStrongImpulse;
-    body->AddImpulseAt(direction * strength, Vec3(0));
-}
-
-void SlashBehaviour::DestroyAfter(MeshTarget& piece) {
-    ShrinkAway(piece, kPieceLifeTime);
+    return direction * strength;
 }
 
 }  // namespace Game

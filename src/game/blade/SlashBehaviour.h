@@ -34,8 +34,7 @@ private:
     void OnCut(MeshTarget& target, const Vec3& worldPosition);
     static void OnPlayCutFX(const MeshTarget* target);
     void OnCreated(const Kerfline::Info& info, const Kerfline::MeshCreationData& cData);
-    static void ApplyForce(const MeshTarget& piece);
-    static void DestroyAfter(MeshTarget& piece);
+    Vec3 PieceImpulse(const MeshTarget& piece, const Vec3& position) const override;
 };
 
 }  // namespace Game

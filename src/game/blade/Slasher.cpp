@@ -1,10 +1,12 @@
 #include "game/blade/Slasher.h"
 
+#include "engine/content/Prefab.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/Tween.h"
+#include "game/blade/ClearOfCamera.h"
 #include "game/bullet/DirectionBullet.h"
 #include "game/bullet/ReverseBullet.h"
 #include "game/character/Character.h"
@@ -16,6 +18,7 @@
 #include "game/flow/EventCenter.h"
 #include "game/level/PlayZone.h"
 #include "game/obstacle/Chest.h"
+#include "kerfline/utility/MeshCreation.h"
 
 namespace Game {
 
@@ -24,6 +27,10 @@ namespace {
 constexpr float kCutTimeScale = 0.5f;
 constexpr float kShrinkTime = 0.25f;
 constexpr int kShrinkingCutLevel = 5;
+
+void AfterRealSeconds(Object& owner, float seconds, std::function<void()> call) {
+    Tweens::MakeSequence(owner).AppendInterval(seconds).SetRealTime().OnComplete(std::move(call));
+}
 
 }  // namespace
 
@@ -76,9 +83,47 @@ void Slasher::PlayOwnCutFX(const MeshTarget* target, const Vec3& position) {
     effect.Require<ParticleEffect>().Play();
 }
 
+void Slasher::TreatPieces(const Kerfline::Info& info, const Kerfline::MeshCreationData& data,
+                          const PieceCare& care) const {
+    Kerfline::MeshCreation::TranslateCreatedObjects(info, data.CreatedObjects, data.CreatedTargets,
+                                                    Separation);
+    for (MeshTarget* piece : data.CreatedTargets) {
+        // A piece too small to be built.
+        if (!piece) continue;
+        if (care.disabledTime > 0) {
+            piece->SetEnabled(false);
+            AfterRealSeconds(*piece, care.disabledTime, [piece] { piece->SetEnabled(true); });
+        }
+        Throw(*piece);
+        if (care.smoke) Instantiate(care.smoke, &piece->GetNode());
+        Protect(*piece, care);
+        ShrinkAway(*piece, care.lifeTime);
+    }
+}
+
+void Slasher::Throw(const MeshTarget& piece) const {
+    // A ragdoll has no body of its own, and drops limp.
+    Node& root = *piece.GameobjectRoot;
+    if (RigidBody* body = root.Get<RigidBody>())
+        body->AddImpulseAt(PieceImpulse(piece, root.Position()), Vec3(0));
+}
+
+void Slasher::Protect(MeshTarget& piece, const PieceCare& care) {
+    if (care.cuttingTime <= 0) return;
+    piece.cutting = true;
+    AfterRealSeconds(piece, care.cuttingTime, [&piece] { piece.cutting = false; });
+}
+
 void Slasher::ShrinkAway(MeshTarget& piece, float delay) {
-    Tweens::Scale(*piece.GameobjectRoot, Vec3(0), kShrinkTime).SetDelay(delay).OnStart([piece = Ref(&piece)] {
+    Node& root = *piece.GameobjectRoot;
+    auto& clearance = root.Add<ClearOfCamera>();
+    clearance.onShrink = [piece = Ref(&piece)] {
         if (piece) piece->cutLevel = kShrinkingCutLevel;
+    };
+    Tweens::Scale(root, Vec3(0), kShrinkTime).SetDelay(delay).OnStart([clearance = Ref(&clearance)] {
+        if (!clearance) return;
+        clearance->onShrink();
+        clearance->SetEnabled(false);
     });
 }
 

@@ -10,6 +10,8 @@
 #include "game/flow/Constant.h"
 #include "game/flow/EventCenter.h"
 
+#include <utility>
+
 namespace Game {
 
 namespace {
@@ -40,7 +42,7 @@ void Enemy::Raise(EventName eventName) const {
 }
 
 void Enemy::OnTakeDame() {
-    if (blockHit) return;
+    if (blockHit || isDead) return;
     Raise(EventName::EnemyPain);
     Slave::CrossFadeAnimation(*animator, Constant::StateHit, Constant::TransitionTime, true);
     if (type != EnemyType::Grumlet_4) return;
@@ -54,7 +56,9 @@ Routine Enemy::Stun(float sec) {
     isStun = false;
 }
 
+// Its health reports a death at every blow that finds it at 0, and a body that has fallen stays fallen.
 void Enemy::OnDeath() {
+    if (std::exchange(isDead, true)) return;
     Raise(EventName::EnemyDeath);
     Slave::CrossFadeAnimation(*animator, Constant::StateDeath, Constant::SoftTransitionTime);
     health->SetEnabled(false);

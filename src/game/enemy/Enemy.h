@@ -29,6 +29,8 @@ public:
     bool isStun = false;
     // Blows still hurt, but get no reaction.
     bool blockHit = false;
+    // Dies once: later blows get neither a reaction nor a second death.
+    bool isDead = false;
 
 private:
     void OnCreate() override;

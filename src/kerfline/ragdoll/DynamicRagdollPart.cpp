@@ -15,8 +15,10 @@ constexpr float kRagdollVertexThreshold = 0.75f;
 constexpr float kPartMass = 0.2f;
 constexpr float kPartAngularDamping = 0.6f;
 
-// Limbs are rounded: a box around all of one would hold it off the ground and jam against its neighbours.
-constexpr float kBoxShare = 0.75f;
+// A part's box holds its vertices, so that a part lying on the ground rests on it rather than sinking into
+// it. Only at the end where it is joined to the part above does it stop short, or the boxes of the limbs
+// that meet there would jam each other.
+constexpr float kJointEndShare = 0.25f;
 constexpr float kLeastBoxSize = 0.03f;
 
 template <class T>
@@ -65,10 +67,22 @@ void DynamicRagdollPart::FitCollider(const Engine::Mat4& verticesToWorld) {
     const Engine::Mat4 toBone = GetNode().WorldToLocal() * verticesToWorld;
     Engine::Bounds bounds;
     for (const Vec3& vertex : Vertices) bounds.Add(Engine::TransformPoint(toBone, vertex));
+    // The box's axis that lies most nearly along the limb, from its joint to the middle of its vertices.
+    const Vec3 middle = bounds.Center();
+    const Vec3 along = glm::abs(middle);
+    const int length = along.x >= along.y && along.x >= along.z ? 0 : along.y >= along.z ? 1 : 2;
+    const auto* above =
+        Joint && Joint->connectedBody ? Joint->connectedBody->GetNode().Get<DynamicRagdollPart>() : nullptr;
+    const float cut = above && above->HasCollider() ? kJointEndShare * bounds.Size()[length] : 0;
+    if (middle[length] > 0) {
+        bounds.min[length] += cut;
+    } else {
+        bounds.max[length] -= cut;
+    }
     fittedBox->center = bounds.Center();
-    fittedBox->size = glm::max(bounds.Size() * kBoxShare, kLeastBoxSize);
+    fittedBox->size = glm::max(bounds.Size(), kLeastBoxSize);
     // A limb twists about its own length.
-    if (Joint && !Engine::IsZero(bounds.Center())) Joint->axis = Engine::Normalized(bounds.Center());
+    if (Joint && !Engine::IsZero(middle)) Joint->axis = Engine::Normalized(middle);
 }
 
 void DynamicRagdollPart::EnablePhysics() {

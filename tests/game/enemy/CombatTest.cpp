@@ -26,6 +26,8 @@
 #include "game/ui/HitTargetFX.h"
 #include "game/ui/TutorialOverlay.h"
 
+#include <set>
+
 namespace Game {
 namespace {
 
@@ -112,16 +114,73 @@ children:
 
 using Enemies = Combat;
 
-TEST_F(Combat, ARagdollIsThrownAwayLikeAnyOtherPiece) {
-    Play({.enemies = {Stage::At(20, "enemies/plushor", "Health: {value: 100}")}}, 0);
-    PutInReach(*EnemyNode());
-    Slash(*EnemyNode(), {1, 0});
-    std::vector<RigidBody*> bodies;
-    for (Node* piece : Pieces()) {
-        if (!piece->Get<RigidBody>()) bodies = piece->GetAllInChildren<RigidBody>();
+// A piece with a body of its own is thrown; a ragdoll's pieces, whose bodies are their parts, drop limp.
+TEST_F(Combat, APieceIsThrownAndARagdollDropsLimp) {
+    const std::string crate = Stage::At(20, "props/crate");
+    const std::string plushor = Stage::At(20, "enemies/plushor", "Health: {value: 100}");
+    for (const bool ragdoll : {false, true}) {
+        SCOPED_TRACE(ragdoll ? "ragdoll" : "plain");
+        if (ragdoll) {
+            Play({.enemies = {plushor}}, 0);
+        } else {
+            Play({.props = {crate}}, 0);
+        }
+        Node& target = ragdoll ? *EnemyNode() : *PropNode();
+        PutInReach(target);
+        Slash(target, {1, 0});
+        ASSERT_GE(Pieces().size(), 2u);
+        int limp = 0;
+        for (Node* piece : Pieces()) {
+            // A piece of the ragdoll that holds but one of its parts is a plain piece.
+            if (piece->Get<RigidBody>()) {
+                EXPECT_GT(piece->Get<RigidBody>()->velocity.z, 0.3f) << piece->name;
+                continue;
+            }
+            ++limp;
+            for (const RigidBody* part : piece->GetAllInChildren<RigidBody>())
+                EXPECT_LT(glm::length(Horizontal(part->velocity)), 0.05f) << part->GetNode().name;
+        }
+        EXPECT_EQ(limp > 0, ragdoll);
     }
-    ASSERT_GT(bodies.size(), 1u);
-    for (const RigidBody* body : bodies) EXPECT_GT(body->velocity.z, 0.3f);
+}
+
+TEST_F(Combat, ARagdollsPiecesComeToRestOnTheFloorNotInIt) {
+    constexpr float kFloor = -1;
+    const std::string floor = "{components: {BoxCollider: {center: [0, -1.5, 20], size: [20, 1, 60]}}}";
+    Play({.enemies = {Stage::At(20, "enemies/plushor", "Health: {value: 100}")}, .props = {floor}}, 0);
+    PutInReach(*EnemyNode());
+    // Split down the middle, so that the halves lie side by side.
+    Slash(*EnemyNode(), {0, -1});
+    // The blade, held still, would cut them again as they fall.
+    Player().slashBehaviour->sword->Require<Collider>().SetEnabled(false);
+    std::vector<Ref<Node>> ragdolls;
+    for (Node* piece : Pieces()) {
+        if (!piece->Get<RigidBody>()) ragdolls.emplace_back(piece);
+    }
+    ASSERT_FALSE(ragdolls.empty());
+    const auto lowestPoint = [](Node& piece) {
+        float lowest = kInfinity;
+        for (const auto* skin : piece.GetAllInChildren<SkinnedMeshRenderer>()) {
+            const Node& node = skin->GetNode();
+            for (const Vec3& vertex : skin->Bake().positions)
+                lowest = std::min(lowest, (node.Position() + node.Rotation() * vertex).y);
+        }
+        return lowest;
+    };
+    // Where each lies last before it begins to shrink away.
+    std::vector<float> lowest(ragdolls.size(), kInfinity);
+    const Vec3 size = ragdolls[0]->LocalScale();
+    for (int step = 0; step < 20; ++step) {
+        StepSeconds(0.1f);
+        for (size_t i = 0; i < ragdolls.size(); ++i) {
+            ASSERT_TRUE(ragdolls[i]);
+            if (ragdolls[i]->LocalScale() == size) lowest[i] = lowestPoint(*ragdolls[i]);
+        }
+    }
+    for (size_t i = 0; i < ragdolls.size(); ++i) {
+        EXPECT_GT(lowest[i], kFloor - 0.01f) << ragdolls[i]->name << " sinks into the floor";
+        EXPECT_LT(lowest[i], kFloor + 0.05f) << ragdolls[i]->name << " is not down on the floor";
+    }
 }
 
 TEST_F(Combat, AKillingBlowShowsInItsFrameAndTheFallenViewStaysOutOfEveryBody) {
@@ -186,6 +245,51 @@ TEST_F(Enemies, FaceThePlayerFlinchAtABlowAndDieAtTheLast) {
     EXPECT_EQ(AnimationOf(enemy), "Die");
     EXPECT_EQ(Heard(EventName::EnemyPain), 1);
     EXPECT_EQ(Heard(EventName::EnemyDeath), 1);
+}
+
+TEST_F(Enemies, AFelledEnemyDiesOnceHoweverOftenItIsHit) {
+    struct Case {
+        std::string enemy;
+        // Felled by a shuriken and then tapped at; otherwise struck by anything else.
+        bool tapped;
+    };
+    // The second has no attack, so nothing else keeps its blows from reaching it.
+    const Case cases[] = {{Stage::At(9, "enemies/yelpra", "Health: {value: 100}"), true},
+                          {Foe(9, ""), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enemy);
+        Play({.enemies = {c.enemy}}, 0);
+        const Node& enemy = *EnemyNode();
+        // Each death effect that starts, counted frame by frame as the pool hands one out.
+        int effects = 0;
+        std::set<const Node*> playing;
+        const auto watch = [&](float seconds) {
+            for (int frame = 0; frame < seconds * 60; ++frame) {
+                Step();
+                std::set<const Node*> now;
+                for (const Node* child : Slave::Inst->GetNode().Children()) {
+                    if (child->IsActive() && child->name == Slave::Inst->deathFX->Root().name)
+                        now.insert(child);
+                }
+                effects += static_cast<int>(
+                    std::ranges::count_if(now, [&](auto* n) { return !playing.contains(n); }));
+                playing = std::move(now);
+            }
+        };
+        for (int blow = 0; blow < 4; ++blow) {
+            if (c.tapped) {
+                TapOn(enemy);
+            } else {
+                HealthOf(enemy).TakeDame(100);
+            }
+            watch(1.1f);
+            ASSERT_EQ(Heard(EventName::EnemyDeath), 1) << "blow " << blow;
+        }
+        EXPECT_EQ(HealthOf(enemy).value, 0);
+        EXPECT_EQ(Heard(EventName::EnemyPain), 0);
+        EXPECT_EQ(effects, 1);
+        EXPECT_EQ(AnimationOf(enemy), "Die");
+    }
 }
 
 TEST_F(Enemies, AStrikeLeadsTheRunnerAndTheTouchHurts) {

@@ -1,0 +1,123 @@
+#include "game/blade/ClearOfCamera.h"
+
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/character/Character.h"
+#include "game/level/PlayZone.h"
+
+#include <array>
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+// Nearer to the camera's plane than this, a corner is taken to be round the camera.
+constexpr float kNearestDepth = 0.05f;
+// A shove sends a piece aside about as fast as the camera comes, and lifts it off the ground.
+constexpr float kShoveShare = 1;
+constexpr float kShoveLift = 1;
+
+std::array<Vec3, 8> CornersOf(const Bounds& box, const Mat4& toWorld) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                         i & 4 ? box.max.z : box.min.z};
+        corners[i] = TransformPoint(toWorld, local);
+    }
+    return corners;
+}
+
+// A plain mesh's own box turns with it; a skinned one is boxed in the world, about its bones.
+std::array<Vec3, 8> CornersOf(const Renderer& renderer) {
+    if (const auto* plain = dynamic_cast<const MeshRenderer*>(&renderer); plain && plain->mesh) {
+        return CornersOf(plain->mesh->LocalBounds(), plain->GetNode().LocalToWorld());
+    }
+    return CornersOf(renderer.WorldBounds(), Mat4(1));
+}
+
+}  // namespace
+
+float ClearOfCamera::Coverage(const Camera& camera, const Vec3& offset) const {
+    const Node& eye = camera.GetNode();
+    const Quat toView = Inverse(eye.Rotation());
+    const Vec3 from = eye.Position() + offset;
+    const Vec2 halfView = camera.HalfViewSize();
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (const Renderer* renderer : GetNode().GetAllInChildren<Renderer>()) {
+        if (renderer->WorldBounds().IsEmpty()) continue;
+        for (const Vec3& corner : CornersOf(*renderer)) {
+            const Vec3 seen = toView * (corner - from);
+            if (seen.z < kNearestDepth) return 1;
+            const Vec2 onScreen = Vec2(seen) / (halfView * seen.z);
+            low = glm::min(low, onScreen);
+            high = glm::max(high, onScreen);
+        }
+    }
+    const Vec2 size = glm::clamp(high, -1.0f, 1.0f) - glm::clamp(low, -1.0f, 1.0f);
+    return size.x > 0 && size.y > 0 ? size.x * size.y / 4 : 0;
+}
+
+std::vector<RigidBody*> ClearOfCamera::Bodies() {
+    if (RigidBody* body = GetNode().Get<RigidBody>()) return {body};
+    // A ragdoll's parts.
+    return GetNode().GetAllInChildren<RigidBody>();
+}
+
+Vec3 ClearOfCamera::PieceVelocity() {
+    Vec3 sum(0);
+    const std::vector<RigidBody*> bodies = Bodies();
+    for (const RigidBody* body : bodies) sum += body->velocity;
+    return bodies.empty() ? sum : sum / static_cast<float>(bodies.size());
+}
+
+Vec3 ClearOfCamera::Centre() {
+    Bounds bounds;
+    for (const Renderer* renderer : GetNode().GetAllInChildren<Renderer>())
+        bounds.Add(renderer->WorldBounds());
+    return bounds.IsEmpty() ? GetNode().Position() : bounds.Center();
+}
+
+void ClearOfCamera::OnLateUpdate() {
+    const Camera* camera = PlayZone::Inst ? Player().camera.Get() : nullptr;
+    if (!camera) return;
+    const Vec3 position = camera->GetNode().Position();
+    const float delta = Time::Delta();
+    const std::optional<Vec3> last = std::exchange(lastCamera, position);
+    // A fresh piece has not had its throw yet.
+    if (!last || delta <= 0) return;
+    // How the camera moves with respect to the piece.
+    const Vec3 velocity = (position - *last) / delta - PieceVelocity();
+
+    // Thrown pieces that fly off are left alone. One that the camera comes upon is shoved aside, as the
+    // runner would; one that fills the view, or that the camera is about to be inside, shrinks away.
+    const float now = Coverage(*camera);
+    const float soon = Coverage(*camera, velocity * kShrinkTime);
+    if (soon >= 1 || now > kFillsTheView) {
+        Shrink();
+    } else if (!shoved && soon > kMostOfTheView && soon > now) {
+        shoved = true;
+        ShoveAside(position, velocity);
+    }
+}
+
+void ClearOfCamera::ShoveAside(const Vec3& camera, const Vec3& approach) {
+    const Vec3 way = Normalized(Horizontal(approach));
+    const Vec3 offset = Horizontal(Centre() - camera);
+    const Vec3 aside = Normalized(offset - glm::dot(offset, way) * way);
+    const Vec3 change = aside * (glm::length(Horizontal(approach)) * kShoveShare) + kUp * kShoveLift;
+    for (RigidBody* body : Bodies()) body->AddImpulse(change * body->mass);
+}
+
+void ClearOfCamera::Shrink() {
+    Node& piece = GetNode();
+    Tweens::Kill(piece);
+    Tweens::Scale(piece, Vec3(0), kShrinkTime);
+    if (onShrink) onShrink();
+    SetEnabled(false);
+}
+
+}  // namespace Game
