@@ -169,6 +169,13 @@ double SignedArea(std::span<const uint32_t> outline, std::span<const Vec3> point
     return glm::dot(sum, glm::dvec3(normal)) / 2;
 }
 
+// The directions on the plane along which a cap's texture coordinates run.
+std::pair<Vec3, Vec3> TextureAxes(const Vec3& n) {
+    const bool alongZ = n.x * n.x + n.y * n.y < kAlongZSineSquared;
+    const Vec3 tangent = alongZ ? Vec3(0, n.z, -n.y) : Vec3(n.y, -n.x, n.z);
+    return {tangent, glm::cross(n, tangent)};
+}
+
 // Replaces the triangle at `offset`, which has an edge between `from` and `to`, by a fan that has the points
 // of `path` (from `from` to `to`) along that edge, winding as it did.
 void SplitTriangleAlong(DynamicMesh& mesh, size_t subMesh, uint32_t offset, Indices path) {
@@ -209,7 +216,7 @@ public:
     }
 
     // The points of the cap from `from` to `to`, both included, that its edges join along the straight line
-    // between the two; nothing when there are none between them.
+    // between the two, and then `to` itself; nothing when there are none between them.
     Indices PointsAlong(uint32_t from, uint32_t to) const {
         constexpr size_t kMostPoints = 64;
         const glm::dvec3 start = points[from];
@@ -266,6 +273,8 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
     const auto meet = [&](uint32_t from, uint32_t to) {
         met.emplace_back(undirected(from, to), from < to ? 1 : -1);
     };
+    std::vector<std::pair<uint64_t, int>> unplaced;
+    std::vector<std::pair<size_t, Indices>> splits;
     for (size_t segment = 0; segment < data.segmentTriangles.size(); ++segment) {
         const uint32_t tail = data.AddedVertices[2 * segment];
         const uint32_t head = data.AddedVertices[2 * segment + 1];
@@ -278,32 +287,28 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
             continue;
         }
         const Indices rim = seams.PointsAlong(from, to);
-        if (rim.size() < 3) return false;
+        if (rim.size() < 3) {
+            // Where shells touch, their segments go both ways along one line, inside the cap.
+            unplaced.emplace_back(undirected(from, to), from < to ? 1 : -1);
+            continue;
+        }
         for (size_t i = 0; i + 1 < rim.size(); ++i) meet(rim[i], rim[i + 1]);
-
-        const Vertex start = data.pool.Added(tail);
-        const Vertex end = data.pool.Added(head);
-        const glm::dvec3 along = glm::dvec3(end.position) - glm::dvec3(start.position);
-        Indices path{tail};
-        for (size_t i = 1; i + 1 < rim.size(); ++i) {
-            const Vec3& position = points[rim[i]];
-            const auto t = static_cast<float>(
-                glm::dot(glm::dvec3(position) - glm::dvec3(start.position), along) / glm::dot(along, along));
-            path.push_back(data.pool.Add({
-                .position = position,
-                .normal = Engine::LerpUnclamped(start.normal, end.normal, t),
-                .uv = Engine::LerpUnclamped(start.uv, end.uv, t),
-                .boneWeight = {start.boneWeight.bones,
-                               Engine::LerpUnclamped(start.boneWeight.weights, end.boneWeight.weights, t)},
-                .part = start.part,
-            }));
-        }
-        path.push_back(head);
-        const InternalData::SegmentTriangles& held = data.segmentTriangles[segment];
-        for (const int side : {kFrontSide, kBackSide}) {
-            SplitTriangleAlong(data.Sides[side], held.subMesh, held.offset[side], path);
-        }
+        splits.emplace_back(segment, rim);
     }
+
+    // Turns of a single edge add up to nothing only when the segments go there and back.
+    const auto cancels = [](std::vector<std::pair<uint64_t, int>>& segments) {
+        std::ranges::sort(segments);
+        for (size_t i = 0; i < segments.size();) {
+            int turns = 0;
+            const size_t first = i;
+            for (; i < segments.size() && segments[i].first == segments[first].first; ++i)
+                turns += segments[i].second;
+            if (turns != 0) return false;
+        }
+        return true;
+    };
+    if (!cancels(unplaced)) return false;
 
     std::ranges::sort(met);
     std::vector<uint64_t> capEdges;
@@ -329,11 +334,88 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
         }
         i = end;
     }
+
+    for (const auto& [segment, rim] : splits) {
+        const uint32_t tail = data.AddedVertices[2 * segment];
+        const uint32_t head = data.AddedVertices[2 * segment + 1];
+        const Vertex start = data.pool.Added(tail);
+        const Vertex end = data.pool.Added(head);
+        const glm::dvec3 along = glm::dvec3(end.position) - glm::dvec3(start.position);
+        Indices path{tail};
+        for (size_t i = 1; i + 1 < rim.size(); ++i) {
+            const Vec3& position = points[rim[i]];
+            const auto t = static_cast<float>(
+                glm::dot(glm::dvec3(position) - glm::dvec3(start.position), along) / glm::dot(along, along));
+            path.push_back(data.pool.Add({
+                .position = position,
+                .normal = Engine::LerpUnclamped(start.normal, end.normal, t),
+                .uv = Engine::LerpUnclamped(start.uv, end.uv, t),
+                .boneWeight = {start.boneWeight.bones,
+                               Engine::LerpUnclamped(start.boneWeight.weights, end.boneWeight.weights, t)},
+                .part = start.part,
+            }));
+        }
+        path.push_back(head);
+        const InternalData::SegmentTriangles& held = data.segmentTriangles[segment];
+        for (const int side : {kFrontSide, kBackSide}) {
+            SplitTriangleAlong(data.Sides[side], held.subMesh, held.offset[side], path);
+        }
+    }
     return true;
 }
 
+// Closes each outline on its own with a fan around its centre, for sections that the triangulation cannot
+// read as the cut triangles do. A fan covers more than the section where an outline is not star-shaped, and
+// overlapping shells twice, but it always meets the cut edges.
+void FillFans(const std::vector<Indices>& outlines, InternalData& data) {
+    const Vec3 n = data.Plane.LocalNormal();
+    const auto [tangent, bitangent] = TextureAxes(n);
+    for (const Indices& outline : outlines) {
+        std::vector<Vec3> points;
+        std::vector<BoneWeight> weights;
+        for (const uint32_t index : outline) {
+            points.push_back(data.pool.Position(index));
+            weights.push_back(data.pool.Added(index).boneWeight);
+        }
+        const Vec3 center = GetVerticeCenter(points);
+        const BoneWeight centerWeight =
+            data.pool.Target().HasBoneWeight() ? GetBoneweightCenter(weights) : BoneWeight{};
+        for (const int side : {kFrontSide, kBackSide}) {
+            const Vec3 normal = side == kFrontSide ? -n : n;
+            const uint32_t hub = data.pool.Add({center, normal, kCapCenterUv, centerWeight});
+            for (size_t i = 0; i < points.size(); ++i) {
+                const Vec2 offset{glm::dot(points[i] - center, bitangent),
+                                  glm::dot(points[i] - center, tangent)};
+                data.pool.Add({points[i], normal, kCapCenterUv + offset, weights[i]});
+            }
+            const uint32_t rim = hub + 1;
+            DynamicMesh& mesh = data.Sides[side];
+            for (uint32_t p = 0; p < points.size(); ++p) {
+                const uint32_t q = p + 1 < points.size() ? p + 1 : 0;
+                const Vec3 winding =
+                    glm::cross(Normalized(points[q] - points[p]), Normalized(center - points[p]));
+                AddWoundTriangle(mesh, glm::dot(winding, normal) >= 0, rim + p, rim + q, hub,
+                                 mesh.SubIndices.size() - 1);
+            }
+        }
+    }
+}
+
+// Whether the outlines that go round solid enclose more than the cap covers: whether shells overlap.
+bool Overlaps(const Indices& triangles, std::span<const Vec3> points, double outerArea) {
+    constexpr double kShare = 1e-6;
+    double covered = 0;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        const glm::dvec3 a = points[triangles[i]];
+        covered += glm::length(glm::cross(glm::dvec3(points[triangles[i + 1]]) - a,
+                                          glm::dvec3(points[triangles[i + 2]]) - a)) /
+                   2;
+    }
+    return outerArea > covered * (1 + kShare);
+}
+
 // Closes both sides with one cap that covers the section of the solid, made from all outlines together.
-// Returns false when the section cannot be triangulated.
+// Returns false when it cannot.
 bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeometry& info) {
     // Outlines meet at equal positions, which the triangulation must see as one point.
     size_t cornerCount = 0;
@@ -356,18 +438,23 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
 
     const Vec3 n = data.Plane.LocalNormal();
     bool clockwise = false;
+    double outerArea = 0;
     for (const Indices& contour : contours) {
         if (contour.size() < 3) continue;
         const double area = SignedArea(contour, points, n);
         clockwise |= area < 0;
         if (area <= 0) continue;
+        outerArea += area;
         std::vector<Vec3> corners;
         for (const uint32_t point : contour) corners.push_back(points[point]);
         info.LocalFaceCenters.push_back(GetVerticeCenter(corners));
     }
 
     CapTriangles cap;
-    if (!TriangulateSection(points, contours, n, clockwise, cap)) return false;
+    if (!TriangulateSection(points, contours, n, clockwise, cap)) {
+        FillFans(outlines, data);
+        return true;
+    }
     if (cap.triangles.empty()) return true;
 
     // The weights of every point of the cap: a cut point's own, or a mixture of those that a crossing lies
@@ -391,14 +478,18 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     for (const CapTriangles::Crossing& crossing : cap.crossings) points.push_back(crossing.position);
     for (const Vec3& position : std::span(points).subspan(cutPointAt.size())) distinct.Identify(position);
     // Rounding may leave an outline that the triangulation reads otherwise than the cut triangles do, where
-    // a plane runs along a face or an edge. Such a cap would leave a crack, so the cut fails instead.
-    if (!SplitSegmentsAtSeams(cap.triangles, points, distinct, data)) return false;
+    // a plane runs along a face or an edge, or shells touch. Such a cap would leave a crack.
+    if (!SplitSegmentsAtSeams(cap.triangles, points, distinct, data)) {
+        // Shells that overlap or touch, as those of the art do, are closed each on its own then, as their
+        // pieces must be. A single solid is not cut.
+        if (!Overlaps(cap.triangles, points, outerArea)) return false;
+        FillFans(outlines, data);
+        return true;
+    }
 
     // Texture coordinates are the position on the plane, about the section's centre.
     const Vec3 center = GetVerticeCenter(std::span(points).first(cutPointAt.size()));
-    const bool alongZ = n.x * n.x + n.y * n.y < kAlongZSineSquared;
-    const Vec3 tangent = alongZ ? Vec3(0, n.z, -n.y) : Vec3(n.y, -n.x, n.z);
-    const Vec3 bitangent = glm::cross(n, tangent);
+    const auto [tangent, bitangent] = TextureAxes(n);
 
     for (const int side : {kFrontSide, kBackSide}) {
         // The triangles go round the way the outlines do, so those of a solid face the back side's way.

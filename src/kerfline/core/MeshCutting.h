@@ -30,7 +30,7 @@ struct CutGeometry {
 namespace MeshCutting {
 
 // Fills in the results. Returns false, with no pieces, when the plane misses the mesh or only touches it, or
-// when its section cannot be triangulated.
+// when rounding leaves a section of a single solid that cannot be capped without a crack.
 // Throws std::invalid_argument for a malformed mesh.
 bool Cut(CutGeometry& info);
 
