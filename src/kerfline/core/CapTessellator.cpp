@@ -54,6 +54,35 @@ void GLAPIENTRY OnCombine(GLdouble coordinates[3], void* tags[4], GLfloat weight
         Section::Tag(static_cast<uint32_t>(section.points.size() + section.result.crossings.size() - 1));
 }
 
+// A share of a cap's area that rounding may take from it.
+constexpr double kAreaShare = 1e-6;
+
+// The area that the outlines go round counter-clockwise, less that which they go round clockwise.
+double EnclosedArea(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal) {
+    glm::dvec3 sum{};
+    for (const Indices& outline : outlines) {
+        if (outline.size() < 3) continue;
+        const glm::dvec3 origin = points[outline[0]];
+        for (size_t i = 1; i + 1 < outline.size(); ++i) {
+            sum += glm::cross(glm::dvec3(points[outline[i]]) - origin,
+                              glm::dvec3(points[outline[i + 1]]) - origin);
+        }
+    }
+    return glm::dot(sum, glm::dvec3(normal)) / 2;
+}
+
+double CoveredArea(const Section& section) {
+    const Indices& triangles = section.result.triangles;
+    double area = 0;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a = section.Position(triangles[i]);
+        area += glm::length(glm::cross(glm::dvec3(section.Position(triangles[i + 1])) - a,
+                                       glm::dvec3(section.Position(triangles[i + 2])) - a)) /
+                2;
+    }
+    return area;
+}
+
 template <typename Callback>
 void SetCallback(GLUtesselator* tessellator, GLenum which, Callback callback) {
     // The tessellator stores every kind of callback behind one pointer type.
@@ -79,7 +108,7 @@ Tessellator MakeTessellator() {
 }  // namespace
 
 bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal,
-                        bool clockwiseToo, CapTriangles& result) {
+                        CapTriangles& result) {
     thread_local Tessellator tessellator;
     result.triangles.clear();
     result.crossings.clear();
@@ -95,7 +124,12 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
     // their union, and a hole, gone round once each way, stays open. The second pass covers what is gone
     // round the other way, as the wall of a hollow split off on its own is.
     for (const GLdouble rule : {GLU_TESS_WINDING_POSITIVE, GLU_TESS_WINDING_NEGATIVE}) {
-        if (rule == GLU_TESS_WINDING_NEGATIVE && !clockwiseToo) break;
+        // What is gone round counter-clockwise, less what is gone round clockwise, falls short of what the
+        // first pass covered only when something is gone round clockwise more often.
+        if (rule == GLU_TESS_WINDING_NEGATIVE &&
+            EnclosedArea(points, outlines, normal) >= CoveredArea(section) * (1 - kAreaShare)) {
+            break;
+        }
         const size_t first = result.triangles.size();
         gluTessProperty(raw, GLU_TESS_WINDING_RULE, rule);
         gluTessBeginPolygon(raw, &section);

@@ -24,10 +24,10 @@ struct CapTriangles {
 // `outlines` hold indices into `points`, which are distinct positions on a plane with the given normal. An
 // outline goes counter-clockwise about the normal round the solid and clockwise round a hole; one that is
 // not closed is closed by a straight line. The area that outlines go round more often counter-clockwise than
-// clockwise is covered by triangles that go counter-clockwise. With `clockwiseToo`, the area gone round more
-// often clockwise, as by a shell turned inside out, is covered too, by triangles that go clockwise. Returns
-// false, with no triangles, when the triangulation fails. Each thread has a triangulator of its own.
+// clockwise is covered by triangles that go counter-clockwise. The area gone round more often clockwise, as
+// by a shell turned inside out, is covered too, by triangles that go clockwise. Returns false, with no
+// triangles, when the triangulation fails. Each thread has a triangulator of its own.
 bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal,
-                        bool clockwiseToo, CapTriangles& result);
+                        CapTriangles& result);
 
 }  // namespace Kerfline

@@ -7,6 +7,7 @@
 #include "kerfline/core/PointIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
@@ -198,27 +199,89 @@ void SplitTriangleAlong(DynamicMesh& mesh, size_t subMesh, uint32_t offset, Indi
 // The triangulation may pass through a point that lies on a segment of an outline (to within rounding),
 // and then has two edges where the cut triangles have one. Those triangles are split there too, so that
 // every edge of the cap meets one of a cut triangle.
-class CapSeams {
+// Numbers by edge, found in constant time. An edge's key holds the numbers of its two points.
+class EdgeTable {
 public:
-    CapSeams(const Indices& triangles, std::span<const Vec3> points) : points(points) {
-        for (size_t i = 0; i < triangles.size(); i += 3) {
-            for (int corner = 0; corner < 3; ++corner) {
-                // Both ways, so that a point can be found from either end of an edge.
-                edges.push_back(Key(triangles[i + corner], triangles[i + (corner + 1) % 3]));
-                edges.push_back(Key(triangles[i + (corner + 1) % 3], triangles[i + corner]));
-            }
-        }
-        std::ranges::sort(edges);
+    explicit EdgeTable(size_t capacity)
+        : keys(std::bit_ceil(2 * capacity + 1), kFree), values(keys.size()), mask(keys.size() - 1) {}
+
+    int& operator[](uint64_t key) {
+        size_t slot = SlotOf(key);
+        if (keys[slot] == kFree) keys[slot] = key;
+        return values[slot];
     }
 
-    bool HasEdge(uint32_t from, uint32_t to) const {
-        return std::ranges::binary_search(edges, Key(from, to));
+    int Get(uint64_t key) const {
+        const size_t slot = SlotOf(key);
+        return keys[slot] == key ? values[slot] : 0;
+    }
+
+    template <typename Visit>
+    bool All(Visit visit) const {
+        for (size_t slot = 0; slot < keys.size(); ++slot) {
+            if (keys[slot] != kFree && !visit(keys[slot], values[slot])) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr uint64_t kFree = UINT64_MAX;
+
+    size_t SlotOf(uint64_t key) const {
+        constexpr uint64_t kScramble = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio
+        size_t slot = (key * kScramble) >> 32 & mask;
+        while (keys[slot] != kFree && keys[slot] != key) slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    std::vector<uint64_t> keys;
+    std::vector<int> values;
+    size_t mask;
+};
+
+uint64_t DirectedKey(uint32_t from, uint32_t to) {
+    return uint64_t{from} << 32 | to;
+}
+
+uint64_t UndirectedKey(uint32_t a, uint32_t b) {
+    return DirectedKey(std::min(a, b), std::max(a, b));
+}
+
+class CapSeams {
+public:
+    CapSeams(const Indices& triangles, std::span<const Vec3> points)
+        : triangles(triangles), points(points), edges(triangles.size()) {
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            for (int corner = 0; corner < 3; ++corner) {
+                ++edges[UndirectedKey(triangles[i + corner], triangles[i + (corner + 1) % 3])];
+            }
+        }
+    }
+
+    // How many of the cap's triangles have the edge.
+    int Count(uint32_t a, uint32_t b) const { return edges.Get(UndirectedKey(a, b)); }
+
+    template <typename Visit>
+    bool AllEdges(Visit visit) const {
+        return edges.All(visit);
     }
 
     // The points of the cap from `from` to `to`, both included, that its edges join along the straight line
     // between the two, and then `to` itself; nothing when there are none between them.
-    Indices PointsAlong(uint32_t from, uint32_t to) const {
+    Indices PointsAlong(uint32_t from, uint32_t to) {
         constexpr size_t kMostPoints = 64;
+        if (neighbours.empty()) {
+            // Rarely needed, so the edges from each point are only listed then.
+            for (size_t i = 0; i < triangles.size(); i += 3) {
+                for (int corner = 0; corner < 3; ++corner) {
+                    const uint32_t a = triangles[i + corner];
+                    const uint32_t b = triangles[i + (corner + 1) % 3];
+                    neighbours.push_back(DirectedKey(a, b));
+                    neighbours.push_back(DirectedKey(b, a));
+                }
+            }
+            std::ranges::sort(neighbours);
+        }
         const glm::dvec3 start = points[from];
         const glm::dvec3 along = glm::dvec3(points[to]) - start;
         const double lengthSquared = glm::dot(along, along);
@@ -229,8 +292,8 @@ public:
             const uint32_t at = path.back();
             uint32_t best = UINT32_MAX;
             double bestParameter = 0;
-            for (auto edge = std::ranges::lower_bound(edges, Key(at, 0));
-                 edge != edges.end() && *edge >> 32 == at; ++edge) {
+            for (auto edge = std::ranges::lower_bound(neighbours, DirectedKey(at, 0));
+                 edge != neighbours.end() && *edge >> 32 == at; ++edge) {
                 const auto next = static_cast<uint32_t>(*edge);
                 const glm::dvec3 offset = glm::dvec3(points[next]) - start;
                 const double parameter = glm::dot(offset, along) / lengthSquared;
@@ -254,86 +317,52 @@ public:
     }
 
 private:
-    static uint64_t Key(uint32_t from, uint32_t to) { return uint64_t{from} << 32 | to; }
-
+    const Indices& triangles;
     std::span<const Vec3> points;
-    std::vector<uint64_t> edges;
+    EdgeTable edges;
+    std::vector<uint64_t> neighbours;
 };
 
-// Returns false when a segment of an outline is not an edge of the cap, nor split into edges of it.
+// Splits the cut triangles where the cap has points along their cut edges. Returns false when an edge along
+// the rim of the cap meets no cut edge, or a segment of an outline is neither an edge of the cap nor split
+// into edges of it, nor gone back along.
 bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points, PointIndex& distinct,
                           InternalData& data) {
-    const CapSeams seams(triangles, points);
-    // An edge of the cap that one of its triangles has, or three, must meet cut triangles' edges.
-    const auto undirected = [](uint32_t a, uint32_t b) {
-        return uint64_t{std::min(a, b)} << 32 | std::max(a, b);
-    };
-    // Each edge of a cut triangle that lies along the outline, and whether it goes from the lower point.
-    std::vector<std::pair<uint64_t, int>> met;
-    const auto meet = [&](uint32_t from, uint32_t to) {
-        met.emplace_back(undirected(from, to), from < to ? 1 : -1);
-    };
-    std::vector<std::pair<uint64_t, int>> unplaced;
+    CapSeams seams(triangles, points);
+    // Each edge of a cut triangle that lies along the outline, by how often it goes from its lower point less
+    // how often it goes back.
+    const size_t segments = data.segmentTriangles.size();
+    EdgeTable turns(segments + triangles.size());
+    EdgeTable unplaced(segments);
+    const auto turn = [](uint32_t from, uint32_t to) { return from < to ? 1 : -1; };
     std::vector<std::pair<size_t, Indices>> splits;
-    for (size_t segment = 0; segment < data.segmentTriangles.size(); ++segment) {
-        const uint32_t tail = data.AddedVertices[2 * segment];
-        const uint32_t head = data.AddedVertices[2 * segment + 1];
-        const uint32_t from = distinct.Identify(data.pool.Position(tail));
-        const uint32_t to = distinct.Identify(data.pool.Position(head));
+    for (size_t segment = 0; segment < segments; ++segment) {
+        const uint32_t from = distinct.Identify(data.pool.Position(data.AddedVertices[2 * segment]));
+        const uint32_t to = distinct.Identify(data.pool.Position(data.AddedVertices[2 * segment + 1]));
         if (from == to) continue;
         if (from >= points.size() || to >= points.size()) return false;
-        if (seams.HasEdge(from, to)) {
-            meet(from, to);
+        if (seams.Count(from, to) > 0) {
+            turns[UndirectedKey(from, to)] += turn(from, to);
             continue;
         }
-        const Indices rim = seams.PointsAlong(from, to);
+        Indices rim = seams.PointsAlong(from, to);
         if (rim.size() < 3) {
             // Where shells touch, their segments go both ways along one line, inside the cap.
-            unplaced.emplace_back(undirected(from, to), from < to ? 1 : -1);
+            unplaced[UndirectedKey(from, to)] += turn(from, to);
             continue;
         }
-        for (size_t i = 0; i + 1 < rim.size(); ++i) meet(rim[i], rim[i + 1]);
-        splits.emplace_back(segment, rim);
+        for (size_t i = 0; i + 1 < rim.size(); ++i)
+            turns[UndirectedKey(rim[i], rim[i + 1])] += turn(rim[i], rim[i + 1]);
+        splits.emplace_back(segment, std::move(rim));
     }
 
-    // Turns of a single edge add up to nothing only when the segments go there and back.
-    const auto cancels = [](std::vector<std::pair<uint64_t, int>>& segments) {
-        std::ranges::sort(segments);
-        for (size_t i = 0; i < segments.size();) {
-            int turns = 0;
-            const size_t first = i;
-            for (; i < segments.size() && segments[i].first == segments[first].first; ++i)
-                turns += segments[i].second;
-            if (turns != 0) return false;
-        }
-        return true;
-    };
-    if (!cancels(unplaced)) return false;
-
-    std::ranges::sort(met);
-    std::vector<uint64_t> capEdges;
-    for (size_t i = 0; i < triangles.size(); i += 3) {
-        for (int corner = 0; corner < 3; ++corner) {
-            const uint32_t a = triangles[i + corner];
-            const uint32_t b = triangles[i + (corner + 1) % 3];
-            if (a != b) capEdges.push_back(undirected(a, b));
-        }
-    }
-    std::ranges::sort(capEdges);
-    for (size_t i = 0; i < capEdges.size();) {
-        size_t end = i;
-        while (end < capEdges.size() && capEdges[end] == capEdges[i]) ++end;
-        // Where shells overlap, a segment may run inside the cap, along an edge that two of its triangles
-        // have, or along another shell's segment. Segments that go there and back enclose nothing.
-        if ((end - i) % 2 == 1) {
-            const auto [first, last] =
-                std::ranges::equal_range(met, capEdges[i], {}, &std::pair<uint64_t, int>::first);
-            int turns = 0;
-            for (auto segment = first; segment != last; ++segment) turns += segment->second;
-            if (turns == 0) return false;
-        }
-        i = end;
-    }
+    // Segments of one edge that the cap does not have must go there and back.
+    bool meets = unplaced.All([](uint64_t, int sum) { return sum == 0; });
+    // An edge of the cap that one of its triangles has, or three, must meet cut triangles' edges. Where
+    // shells overlap, a segment may run inside the cap, along an edge that two of its triangles have, or
+    // along another shell's segment. Segments that go there and back enclose nothing.
+    meets = meets &&
+            seams.AllEdges([&](uint64_t edge, int count) { return count % 2 == 0 || turns.Get(edge) != 0; });
 
     for (const auto& [segment, rim] : splits) {
         const uint32_t tail = data.AddedVertices[2 * segment];
@@ -361,7 +390,7 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
             SplitTriangleAlong(data.Sides[side], held.subMesh, held.offset[side], path);
         }
     }
-    return true;
+    return meets;
 }
 
 // Closes each outline on its own with a fan around its centre, for sections that the triangulation cannot
@@ -437,12 +466,10 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     }
 
     const Vec3 n = data.Plane.LocalNormal();
-    bool clockwise = false;
     double outerArea = 0;
     for (const Indices& contour : contours) {
         if (contour.size() < 3) continue;
         const double area = SignedArea(contour, points, n);
-        clockwise |= area < 0;
         if (area <= 0) continue;
         outerArea += area;
         std::vector<Vec3> corners;
@@ -451,7 +478,7 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     }
 
     CapTriangles cap;
-    if (!TriangulateSection(points, contours, n, clockwise, cap)) {
+    if (!TriangulateSection(points, contours, n, cap)) {
         FillFans(outlines, data);
         return true;
     }
@@ -479,12 +506,12 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     for (const Vec3& position : std::span(points).subspan(cutPointAt.size())) distinct.Identify(position);
     // Rounding may leave an outline that the triangulation reads otherwise than the cut triangles do, where
     // a plane runs along a face or an edge, or shells touch. Such a cap would leave a crack.
-    if (!SplitSegmentsAtSeams(cap.triangles, points, distinct, data)) {
-        // Shells that overlap or touch, as those of the art do, are closed each on its own then, as their
-        // pieces must be. A single solid is not cut.
-        if (!Overlaps(cap.triangles, points, outerArea)) return false;
-        FillFans(outlines, data);
-        return true;
+    // Where shells overlap, as those of the art do, and rounding leaves a seam unmatched, the cap still
+    // covers their union exactly and meets the cut edges there along their line, without sharing their
+    // points. A single solid is not cut then, rather than left with a crack.
+    if (!SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
+        !Overlaps(cap.triangles, points, outerArea)) {
+        return false;
     }
 
     // Texture coordinates are the position on the plane, about the section's centre.
