@@ -393,43 +393,6 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
     return meets;
 }
 
-// Closes each outline on its own with a fan around its centre, for sections that the triangulation cannot
-// read as the cut triangles do. A fan covers more than the section where an outline is not star-shaped, and
-// overlapping shells twice, but it always meets the cut edges.
-void FillFans(const std::vector<Indices>& outlines, InternalData& data) {
-    const Vec3 n = data.Plane.LocalNormal();
-    const auto [tangent, bitangent] = TextureAxes(n);
-    for (const Indices& outline : outlines) {
-        std::vector<Vec3> points;
-        std::vector<BoneWeight> weights;
-        for (const uint32_t index : outline) {
-            points.push_back(data.pool.Position(index));
-            weights.push_back(data.pool.Added(index).boneWeight);
-        }
-        const Vec3 center = GetVerticeCenter(points);
-        const BoneWeight centerWeight =
-            data.pool.Target().HasBoneWeight() ? GetBoneweightCenter(weights) : BoneWeight{};
-        for (const int side : {kFrontSide, kBackSide}) {
-            const Vec3 normal = side == kFrontSide ? -n : n;
-            const uint32_t hub = data.pool.Add({center, normal, kCapCenterUv, centerWeight});
-            for (size_t i = 0; i < points.size(); ++i) {
-                const Vec2 offset{glm::dot(points[i] - center, bitangent),
-                                  glm::dot(points[i] - center, tangent)};
-                data.pool.Add({points[i], normal, kCapCenterUv + offset, weights[i]});
-            }
-            const uint32_t rim = hub + 1;
-            DynamicMesh& mesh = data.Sides[side];
-            for (uint32_t p = 0; p < points.size(); ++p) {
-                const uint32_t q = p + 1 < points.size() ? p + 1 : 0;
-                const Vec3 winding =
-                    glm::cross(Normalized(points[q] - points[p]), Normalized(center - points[p]));
-                AddWoundTriangle(mesh, glm::dot(winding, normal) >= 0, rim + p, rim + q, hub,
-                                 mesh.SubIndices.size() - 1);
-            }
-        }
-    }
-}
-
 // Whether the outlines that go round solid enclose more than the cap covers: whether shells overlap.
 bool Overlaps(const Indices& triangles, std::span<const Vec3> points, double outerArea) {
     constexpr double kShare = 1e-6;
@@ -478,10 +441,8 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     }
 
     CapTriangles cap;
-    if (!TriangulateSection(points, contours, n, cap)) {
-        FillFans(outlines, data);
-        return true;
-    }
+    // A section that the triangulation cannot read is not cut, rather than capped with a guess.
+    if (!TriangulateSection(points, contours, n, cap)) return false;
     if (cap.triangles.empty()) return true;
 
     // The weights of every point of the cap: a cut point's own, or a mixture of those that a crossing lies
