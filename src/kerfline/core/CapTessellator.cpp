@@ -2,7 +2,9 @@
 
 #include <GL/glu.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace Kerfline {
 namespace {
@@ -57,10 +59,12 @@ void GLAPIENTRY OnCombine(GLdouble coordinates[3], void* tags[4], GLfloat weight
 // A share of a cap's area that rounding may take from it.
 constexpr double kAreaShare = 1e-6;
 
-// The area that the outlines go round counter-clockwise, less that which they go round clockwise.
-double EnclosedArea(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal) {
+// The area that the chosen outlines go round counter-clockwise, less that which they go round clockwise.
+double EnclosedArea(std::span<const Vec3> points, std::span<const Indices> outlines,
+                    std::span<const uint32_t> chosen, const Vec3& normal) {
     glm::dvec3 sum{};
-    for (const Indices& outline : outlines) {
+    for (const uint32_t which : chosen) {
+        const Indices& outline = outlines[which];
         if (outline.size() < 3) continue;
         const glm::dvec3 origin = points[outline[0]];
         for (size_t i = 1; i + 1 < outline.size(); ++i) {
@@ -81,6 +85,28 @@ double CoveredArea(const Section& section) {
                 2;
     }
     return area;
+}
+
+// Whether the outline turns the same way, about the normal, at each of its corners, and goes round once: a
+// convex polygon that a fan from any corner covers exactly. Corners that are nearly straight do not count,
+// because rounding may turn them either way.
+bool IsConvex(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
+    constexpr double kLeastSine = 1e-4;
+    const size_t count = outline.size();
+    if (count < 3) return false;
+    double turned = 0;
+    glm::dvec3 incoming = glm::dvec3(points[outline[0]]) - glm::dvec3(points[outline[count - 1]]);
+    for (size_t i = 0; i < count; ++i) {
+        const glm::dvec3 outgoing =
+            glm::dvec3(points[outline[(i + 1) % count]]) - glm::dvec3(points[outline[i]]);
+        const double sine = glm::dot(glm::cross(incoming, outgoing), normal);
+        const double lengths = glm::length(incoming) * glm::length(outgoing);
+        if (!(sine > kLeastSine * lengths)) return false;
+        turned += std::atan2(sine, glm::dot(incoming, outgoing));
+        incoming = outgoing;
+    }
+    // Going round once turns by a full circle, twice by two.
+    return turned < 3 * std::numbers::pi;
 }
 
 template <typename Callback>
@@ -112,6 +138,46 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
     thread_local Tessellator tessellator;
     result.triangles.clear();
     result.crossings.clear();
+    // A convex outline whose bounds meet no other outline's, as a cut through a limb gives, is covered by a
+    // fan, without the sweep. The others go to the tessellator together.
+    std::vector<std::pair<Vec3, Vec3>> bounds;
+    bounds.reserve(outlines.size());
+    for (const Indices& outline : outlines) {
+        std::pair<Vec3, Vec3> box{Vec3(INFINITY), Vec3(-INFINITY)};
+        for (const uint32_t point : outline) {
+            box.first = glm::min(box.first, points[point]);
+            box.second = glm::max(box.second, points[point]);
+        }
+        bounds.push_back(box);
+    }
+    const auto alone = [&](size_t which) {
+        for (size_t other = 0; other < outlines.size(); ++other) {
+            if (other != which && outlines[other].size() >= 3 &&
+                glm::all(glm::lessThanEqual(bounds[which].first, bounds[other].second)) &&
+                glm::all(glm::lessThanEqual(bounds[other].first, bounds[which].second))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<uint32_t> fanned;
+    std::vector<uint32_t> swept;
+    for (uint32_t which = 0; which < outlines.size(); ++which) {
+        if (outlines[which].size() < 3) continue;
+        (IsConvex(points, outlines[which], normal) && alone(which) ? fanned : swept).push_back(which);
+    }
+    const auto addFans = [&] {
+        for (const uint32_t which : fanned) {
+            const Indices& outline = outlines[which];
+            for (size_t i = 1; i + 1 < outline.size(); ++i) {
+                result.triangles.insert(result.triangles.end(), {outline[0], outline[i], outline[i + 1]});
+            }
+        }
+    };
+    if (swept.empty()) {
+        addFans();
+        return true;
+    }
     if (!tessellator) tessellator = MakeTessellator();
     if (!tessellator) return false;
 
@@ -127,14 +193,14 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
         // What is gone round counter-clockwise, less what is gone round clockwise, falls short of what the
         // first pass covered only when something is gone round clockwise more often.
         if (rule == GLU_TESS_WINDING_NEGATIVE &&
-            EnclosedArea(points, outlines, normal) >= CoveredArea(section) * (1 - kAreaShare)) {
+            EnclosedArea(points, outlines, swept, normal) >= CoveredArea(section) * (1 - kAreaShare)) {
             break;
         }
         const size_t first = result.triangles.size();
         gluTessProperty(raw, GLU_TESS_WINDING_RULE, rule);
         gluTessBeginPolygon(raw, &section);
-        for (const Indices& outline : outlines) {
-            if (outline.size() < 3) continue;
+        for (const uint32_t which : swept) {
+            const Indices& outline = outlines[which];
             gluTessBeginContour(raw);
             for (const uint32_t point : outline)
                 gluTessVertex(raw, &coordinates[point].x, Section::Tag(point));
@@ -156,6 +222,7 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
         result.crossings.clear();
         return false;
     }
+    addFans();
     return true;
 }
 
