@@ -270,17 +270,21 @@ public:
     // between the two, and then `to` itself; nothing when there are none between them.
     Indices PointsAlong(uint32_t from, uint32_t to) {
         constexpr size_t kMostPoints = 64;
-        if (neighbours.empty()) {
-            // Rarely needed, so the edges from each point are only listed then.
+        if (firstNeighbour.empty()) {
+            // Rarely needed, so the edges from each point are only listed then, by counting.
+            firstNeighbour.assign(points.size() + 1, 0);
+            for (const uint32_t point : triangles) firstNeighbour[point + 1] += 2;
+            for (size_t i = 1; i < firstNeighbour.size(); ++i) firstNeighbour[i] += firstNeighbour[i - 1];
+            neighbours.resize(firstNeighbour.back());
+            std::vector<uint32_t> filled(firstNeighbour.begin(), firstNeighbour.end() - 1);
             for (size_t i = 0; i < triangles.size(); i += 3) {
                 for (int corner = 0; corner < 3; ++corner) {
                     const uint32_t a = triangles[i + corner];
                     const uint32_t b = triangles[i + (corner + 1) % 3];
-                    neighbours.push_back(DirectedKey(a, b));
-                    neighbours.push_back(DirectedKey(b, a));
+                    neighbours[filled[a]++] = b;
+                    neighbours[filled[b]++] = a;
                 }
             }
-            std::ranges::sort(neighbours);
         }
         const glm::dvec3 start = points[from];
         const glm::dvec3 along = glm::dvec3(points[to]) - start;
@@ -292,9 +296,8 @@ public:
             const uint32_t at = path.back();
             uint32_t best = UINT32_MAX;
             double bestParameter = 0;
-            for (auto edge = std::ranges::lower_bound(neighbours, DirectedKey(at, 0));
-                 edge != neighbours.end() && *edge >> 32 == at; ++edge) {
-                const auto next = static_cast<uint32_t>(*edge);
+            for (uint32_t edge = firstNeighbour[at]; edge < firstNeighbour[at + 1]; ++edge) {
+                const uint32_t next = neighbours[edge];
                 const glm::dvec3 offset = glm::dvec3(points[next]) - start;
                 const double parameter = glm::dot(offset, along) / lengthSquared;
                 const glm::dvec3 off = offset - along * parameter;
@@ -320,7 +323,9 @@ private:
     const Indices& triangles;
     std::span<const Vec3> points;
     EdgeTable edges;
-    std::vector<uint64_t> neighbours;
+    // The points that edges join to each point: those of point p from firstNeighbour[p] on.
+    std::vector<uint32_t> firstNeighbour;
+    std::vector<uint32_t> neighbours;
 };
 
 // Splits the cut triangles where the cap has points along their cut edges. Returns false when an edge along
