@@ -10,7 +10,6 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace Kerfline::MeshCutting {
 namespace {
@@ -196,10 +195,8 @@ void SplitTriangleAlong(DynamicMesh& mesh, size_t subMesh, uint32_t offset, Indi
     for (size_t i = 1; i + 1 < path.size(); ++i) mesh.AddTriangle(path[i], path[i + 1], opposite, subMesh);
 }
 
-// The triangulation may pass through a point that lies on a segment of an outline (to within rounding),
-// and then has two edges where the cut triangles have one. Those triangles are split there too, so that
-// every edge of the cap meets one of a cut triangle.
-// Numbers by edge, found in constant time. An edge's key holds the numbers of its two points.
+// Numbers by a key of 64 bits short of UINT64_MAX, found in constant time. An edge's key holds the numbers of
+// its two points.
 class EdgeTable {
 public:
     explicit EdgeTable(size_t capacity)
@@ -247,6 +244,9 @@ uint64_t UndirectedKey(uint32_t a, uint32_t b) {
     return DirectedKey(std::min(a, b), std::max(a, b));
 }
 
+// The triangulation may pass through a point that lies on a segment of an outline (to within rounding),
+// and then has two edges where the cut triangles have one. Those triangles are split there too, so that
+// every edge of the cap meets one of a cut triangle.
 class CapSeams {
 public:
     CapSeams(const Indices& triangles, std::span<const Vec3> points)
@@ -515,13 +515,18 @@ void WeldCutPoints(InternalData& data) {
         return glm::i64vec3(glm::floor(glm::dvec3(position) / kCell));
     };
     const auto key = [](const glm::i64vec3& cell) {
-        return (static_cast<uint64_t>(cell.x) * 73856093) ^ (static_cast<uint64_t>(cell.y) * 19349663) ^
-               (static_cast<uint64_t>(cell.z) * 83492791);
+        // Short of the top bit, which would let a key read as a free slot.
+        return ((static_cast<uint64_t>(cell.x) * 73856093) ^ (static_cast<uint64_t>(cell.y) * 19349663) ^
+                (static_cast<uint64_t>(cell.z) * 83492791)) >>
+               1;
     };
     PointIndex seen(data.AddedVertices.size());
     std::vector<Vec3> weldedTo;
-    std::unordered_multimap<uint64_t, Vec3> kept;
-    kept.reserve(data.AddedVertices.size());
+    // The points kept, listed by cell: each cell's latest first, then through `nextInCell`.
+    constexpr uint32_t kNone = UINT32_MAX;
+    EdgeTable latestInCell(data.AddedVertices.size());
+    std::vector<Vec3> kept;
+    std::vector<uint32_t> nextInCell;
     for (const uint32_t cutPoint : data.AddedVertices) {
         Vec3& position = data.pool.Added(cutPoint).position;
         const uint32_t point = seen.Identify(position);
@@ -534,15 +539,21 @@ void WeldCutPoints(InternalData& data) {
         bool moved = false;
         for (int corner = 0; corner < 8 && !moved; ++corner) {
             const glm::i64vec3 cell = low + glm::i64vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
-            const auto [first, last] = kept.equal_range(key(cell));
-            for (auto other = first; other != last && !moved; ++other) {
-                if (glm::distance(other->second, position) <= kWeldDistance) {
-                    position = other->second;
+            // The table holds each list's first point plus one, so that nothing there reads as 0.
+            for (uint32_t other = static_cast<uint32_t>(latestInCell.Get(key(cell))) - 1;
+                 other != kNone && !moved; other = nextInCell[other]) {
+                if (glm::distance(kept[other], position) <= kWeldDistance) {
+                    position = kept[other];
                     moved = true;
                 }
             }
         }
-        if (!moved) kept.emplace(key(cellOf(position)), position);
+        if (!moved) {
+            int& latest = latestInCell[key(cellOf(position))];
+            nextInCell.push_back(static_cast<uint32_t>(latest) - 1);
+            kept.push_back(position);
+            latest = static_cast<int>(kept.size());
+        }
         weldedTo.push_back(position);
     }
 }
