@@ -67,15 +67,18 @@ double MedianMicroseconds(CutGeometry& cut) {
 nlohmann::ordered_json Measure(CutGeometry& cut) {
     const double microseconds = MedianMicroseconds(cut);
     std::array<double, 2> volume{};
+    std::array<double, 2> capArea{};
     int openEdges = 0;
     for (size_t i = 0; i < cut.CreatedMeshes.size(); ++i) {
         volume[cut.Sides[i]] += Volume(cut.CreatedMeshes[i], cut.Plane.LocalPosition());
+        capArea[cut.Sides[i]] += CapArea(cut.CreatedMeshes[i]);
         openEdges += CountOpenEdges(cut.CreatedMeshes[i]);
     }
     return {{"us", microseconds},
             {"pieces", cut.CreatedMeshes.size()},
             {"volume", volume},
-            {"open_edges", openEdges}};
+            {"open_edges", openEdges},
+            {"cap_area", capArea}};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace Testing::Shapes {
 
@@ -112,6 +113,113 @@ inline VirtualMesh Snowman() {
     AddEllipsoid(mesh, {0, 0.25f, 0}, Vec3(0.2f), 8, 6);
     mesh.SubMeshes.emplace_back();
     AddEllipsoid(mesh, {0, 0, 0}, {0.5f, 0.03f, 0.08f}, 6, 4);
+    return mesh;
+}
+
+// Adds a closed shell through `add`, turned so that it faces outwards, or inwards round a hollow.
+inline void AddShell(VirtualMesh& mesh, bool inwards, const std::function<void(VirtualMesh&)>& add) {
+    VirtualMesh shell;
+    add(shell);
+    double volume = 0;
+    for (size_t i = 0; i < shell.SubMeshes[0].size(); i += 3) {
+        const auto corner = [&](size_t j) { return glm::dvec3(shell.Vertices[shell.SubMeshes[0][i + j]]); };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2)));
+    }
+    Kerfline::Indices& indices = shell.SubMeshes[0];
+    if ((volume < 0) != inwards) {
+        for (size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+    }
+    if (mesh.SubMeshes.empty()) mesh.SubMeshes.emplace_back();
+    const auto base = static_cast<uint32_t>(mesh.Vertices.size());
+    for (const uint32_t index : indices) mesh.SubMeshes.back().push_back(base + index);
+    mesh.Vertices.insert(mesh.Vertices.end(), shell.Vertices.begin(), shell.Vertices.end());
+    mesh.Normals.insert(mesh.Normals.end(), shell.Normals.begin(), shell.Normals.end());
+    mesh.UVs.insert(mesh.UVs.end(), shell.UVs.begin(), shell.UVs.end());
+}
+
+// A box from `low` to `high`.
+inline void AddBox(VirtualMesh& mesh, const Vec3& low, const Vec3& high) {
+    AddShell(mesh, false, [&](VirtualMesh& box) {
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const float sign : {1.0f, -1.0f}) AddFace(box, Vec3(0), 1, axis, sign);
+        }
+        for (Vec3& vertex : box.Vertices) vertex = low + (vertex + 0.5f) * (high - low);
+    });
+}
+
+// An upright prism of `sides` sides between the heights `low` and `high`, whose corners lie on a circle of
+// `radius`, half a side away from the x axis. Inwards, it is the wall of a hollow.
+inline void AddCylinder(VirtualMesh& mesh, float radius, float low, float high, int sides, bool inwards) {
+    AddShell(mesh, inwards, [&](VirtualMesh& cylinder) {
+        const auto corner = [&](int column, float height) {
+            const float angle =
+                2 * Engine::kPi * (static_cast<float>(column % sides) + 0.5f) / static_cast<float>(sides);
+            return Vec3(std::cos(angle) * radius, height, std::sin(angle) * radius);
+        };
+        AddGrid(cylinder, sides, 1, [&](int column, int row) {
+            const Vec3 position = corner(column, row == 0 ? low : high);
+            return std::pair(position, Engine::Normalized(Vec3(position.x, 0, position.z)));
+        });
+        // The outline of the surface runs from the bottom's centre out, up the side and in to the top's.
+        AddGrid(cylinder, sides, 1, [&](int column, int row) {
+            return std::pair(row == 0 ? Vec3(0, low, 0) : corner(column, low), -Engine::kUp);
+        });
+        AddGrid(cylinder, sides, 1, [&](int column, int row) {
+            return std::pair(row == 0 ? corner(column, high) : Vec3(0, high, 0), Engine::kUp);
+        });
+    });
+}
+
+// The area of the section of AddCylinder across its axis.
+inline double CylinderSection(double radius, int sides) {
+    return sides * radius * radius * std::sin(2 * std::numbers::pi / sides) / 2;
+}
+
+// Two boxes 0.6 across whose middle thirds overlap.
+inline VirtualMesh OverlappingBoxes() {
+    VirtualMesh mesh;
+    AddBox(mesh, {-0.45f, -0.3f, -0.3f}, {0.15f, 0.3f, 0.3f});
+    AddBox(mesh, {-0.15f, -0.3f, -0.3f}, {0.45f, 0.3f, 0.3f});
+    return mesh;
+}
+
+// A bar through an upright cylinder, as an arm through a body.
+inline VirtualMesh BoxThroughCylinder() {
+    VirtualMesh mesh;
+    AddCylinder(mesh, 0.3f, -0.5f, 0.5f, 16, false);
+    AddBox(mesh, {-0.5f, -0.1f, -0.1f}, {0.5f, 0.1f, 0.1f});
+    return mesh;
+}
+
+// A closed drum with a hollow inside.
+inline VirtualMesh Keg() {
+    VirtualMesh mesh;
+    AddCylinder(mesh, 0.4f, -0.5f, 0.5f, 16, false);
+    AddCylinder(mesh, 0.3f, -0.4f, 0.4f, 16, true);
+    return mesh;
+}
+
+// A tube open at both ends: a hole through a solid.
+inline VirtualMesh Pipe(int sides = 16) {
+    VirtualMesh mesh;
+    AddShell(mesh, false, [&](VirtualMesh& pipe) {
+        const auto corner = [&](int column, float radius, float height) {
+            const float angle =
+                2 * Engine::kPi * static_cast<float>(column % sides) / static_cast<float>(sides);
+            return Vec3(std::cos(angle) * radius, height, std::sin(angle) * radius);
+        };
+        const auto add = [&](float radius0, float height0, float radius1, float height1) {
+            AddGrid(pipe, sides, 1, [&](int column, int row) {
+                const Vec3 position =
+                    row == 0 ? corner(column, radius0, height0) : corner(column, radius1, height1);
+                return std::pair(position, Engine::kUp);
+            });
+        };
+        add(0.4f, -0.5f, 0.4f, 0.5f);    // outside
+        add(0.4f, 0.5f, 0.25f, 0.5f);    // top
+        add(0.25f, 0.5f, 0.25f, -0.5f);  // inside
+        add(0.25f, -0.5f, 0.4f, -0.5f);  // bottom
+    });
     return mesh;
 }
 

@@ -5,9 +5,10 @@
 
 namespace Kerfline {
 
-// `cutPoints` holds vertices of `pool` in pairs, one pair for each crossed triangle. Every pair of
-// non-zero length ends up in exactly one outline. An outline does not repeat its first point at its end;
-// on a mesh with holes it may stop before it gets back there.
+// `cutPoints` holds vertices of `pool` in pairs, one pair for each crossed triangle, each pair a segment from
+// its tail to its head. Every segment of non-zero length ends up in exactly one outline, which follows it
+// from tail to head, so an outline goes round its section the way its segments do. An outline does not repeat
+// its first point at its end; on a mesh that is not closed it may be a line whose ends do not meet.
 std::vector<Indices> TraceOutlines(const Indices& cutPoints, const VertexPool& pool);
 
 }  // namespace Kerfline

@@ -39,6 +39,7 @@ public:
 
     // Only for the vertices that the cut added.
     const Vertex& Added(uint32_t index) const { return added[index - target.Vertices.size()]; }
+    Vertex& Added(uint32_t index) { return added[index - target.Vertices.size()]; }
 
 private:
     const VirtualMesh& target;

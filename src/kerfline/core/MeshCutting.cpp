@@ -1,10 +1,13 @@
 #include "kerfline/core/MeshCutting.h"
 
+#include "kerfline/core/CapTessellator.h"
 #include "kerfline/core/CutOutlines.h"
 #include "kerfline/core/DynamicMesh.h"
 #include "kerfline/core/MeshSeperation.h"
+#include "kerfline/core/PointIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -57,6 +60,13 @@ struct InternalData {
     std::vector<uint8_t> places;
     std::array<DynamicMesh, 2> Sides;
     Indices AddedVertices;  // the two cut points of every crossed triangle
+
+    // For each pair of cut points, where the two triangles went that have it as an edge, one on each side.
+    struct SegmentTriangles {
+        uint32_t subMesh;
+        std::array<uint32_t, 2> offset;  // into the side's indices of that submesh
+    };
+    std::vector<SegmentTriangles> segmentTriangles;
 };
 
 // Always measured from the front corner, so both triangles of an edge get the same point, bit for bit.
@@ -103,12 +113,21 @@ void CutTriangle(size_t subMesh, std::span<const uint32_t, 3> triangle, Internal
                                                  : kNoPart;
     const uint32_t pointA = data.pool.Add(CutPoint(frontA, backA, part, data.Plane));
     const uint32_t pointB = data.pool.Add(CutPoint(frontB, backB, part, data.Plane));
-    data.AddedVertices.push_back(pointA);
-    data.AddedVertices.push_back(pointB);
-
     // The parts face the way the whole did. Vertex normals cannot be trusted for that: on a smoothed spike
     // or a bent joint they may lean past the triangle's own plane.
     const bool aBeforeB = loneCorner != 1;
+
+    // The segment is kept in the direction that goes counter-clockwise about the normal round the solid's
+    // section. The lone corner's part of the triangle runs from pointA to pointB when aBeforeB; a cap
+    // turns the other way round its piece, and the front's cap faces against the normal.
+    const bool aToB = aBeforeB == (loneSide == kFrontSide);
+    data.AddedVertices.push_back(aToB ? pointA : pointB);
+    data.AddedVertices.push_back(aToB ? pointB : pointA);
+    InternalData::SegmentTriangles& held = data.segmentTriangles.emplace_back();
+    held.subMesh = static_cast<uint32_t>(subMesh);
+    for (const int side : {kFrontSide, kBackSide}) {
+        held.offset[side] = static_cast<uint32_t>(data.Sides[side].SubIndices[subMesh].size());
+    }
     AddWoundTriangle(data.Sides[loneSide], aBeforeB, a[loneSide], pointA, pointB, subMesh);
     AddWoundTriangle(data.Sides[wideSide], !aBeforeB, a[wideSide], pointA, pointB, subMesh);
     AddWoundTriangle(data.Sides[wideSide], aBeforeB, a[wideSide], b[wideSide], pointB, subMesh);
@@ -140,48 +159,408 @@ unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, Intern
     return reached;
 }
 
-// Closes one outline on both sides with a fan around its centre, which is returned. On a concave outline
-// the fan overlaps itself; every triangle still faces outwards, so the cap looks solid.
-Vec3 FillFace(const Indices& outline, InternalData& data) {
-    std::vector<Vec3> points;
-    std::vector<BoneWeight> weights;
-    for (const uint32_t index : outline) {
-        points.push_back(data.pool.Position(index));
-        weights.push_back(data.pool.Added(index).boneWeight);
+double SignedArea(std::span<const uint32_t> outline, std::span<const Vec3> points, const Vec3& normal) {
+    const glm::dvec3 origin = points[outline[0]];
+    glm::dvec3 sum{};
+    for (size_t i = 1; i + 1 < outline.size(); ++i) {
+        sum +=
+            glm::cross(glm::dvec3(points[outline[i]]) - origin, glm::dvec3(points[outline[i + 1]]) - origin);
     }
-    const Vec3 center = GetVerticeCenter(points);
-    const BoneWeight centerWeight =
-        data.pool.Target().HasBoneWeight() ? GetBoneweightCenter(weights) : BoneWeight{};
-
-    const Vec3 n = data.Plane.LocalNormal();
-    const bool alongZ = n.x * n.x + n.y * n.y < kAlongZSineSquared;
-    const Vec3 tangent = alongZ ? Vec3(0, n.z, -n.y) : Vec3(n.y, -n.x, n.z);
-    const Vec3 bitangent = glm::cross(n, tangent);
-
-    for (const int side : {kFrontSide, kBackSide}) {
-        const Vec3 normal = side == kFrontSide ? -n : n;
-        const uint32_t hub = data.pool.Add({center, normal, kCapCenterUv, centerWeight});
-        for (size_t i = 0; i < points.size(); ++i) {
-            const Vec2 offset{glm::dot(points[i] - center, bitangent), glm::dot(points[i] - center, tangent)};
-            data.pool.Add({points[i], normal, kCapCenterUv + offset, weights[i]});
-        }
-        const uint32_t rim = hub + 1;
-        DynamicMesh& mesh = data.Sides[side];
-        for (uint32_t p = 0; p < points.size(); ++p) {
-            const uint32_t q = p + 1 < points.size() ? p + 1 : 0;
-            const Vec3 winding =
-                glm::cross(Normalized(points[q] - points[p]), Normalized(center - points[p]));
-            AddWoundTriangle(mesh, glm::dot(winding, normal) >= 0, rim + p, rim + q, hub,
-                             mesh.SubIndices.size() - 1);
-        }
-    }
-    return center;
+    return glm::dot(sum, glm::dvec3(normal)) / 2;
 }
 
-void CreateFaces(InternalData& data, CutGeometry& info) {
-    for (const Indices& outline : TraceOutlines(data.AddedVertices, data.pool)) {
-        info.LocalFaceCenters.push_back(FillFace(outline, data));
+// The directions on the plane along which a cap's texture coordinates run.
+std::pair<Vec3, Vec3> TextureAxes(const Vec3& n) {
+    const bool alongZ = n.x * n.x + n.y * n.y < kAlongZSineSquared;
+    const Vec3 tangent = alongZ ? Vec3(0, n.z, -n.y) : Vec3(n.y, -n.x, n.z);
+    return {tangent, glm::cross(n, tangent)};
+}
+
+// Replaces the triangle at `offset`, which has an edge between `from` and `to`, by a fan that has the points
+// of `path` (from `from` to `to`) along that edge, winding as it did.
+void SplitTriangleAlong(DynamicMesh& mesh, size_t subMesh, uint32_t offset, Indices path) {
+    Indices& indices = mesh.SubIndices[subMesh];
+    const std::array<uint32_t, 3> corners{indices[offset], indices[offset + 1], indices[offset + 2]};
+    auto at = static_cast<int>(std::ranges::find(corners, path.front()) - corners.begin());
+    if (at == 3) return;
+    if (corners[(at + 1) % 3] != path.back()) {
+        std::ranges::reverse(path);
+        at = static_cast<int>(std::ranges::find(corners, path.front()) - corners.begin());
+        if (at == 3 || corners[(at + 1) % 3] != path.back()) return;
     }
+    const uint32_t opposite = corners[(at + 2) % 3];
+    indices[offset] = path[0];
+    indices[offset + 1] = path[1];
+    indices[offset + 2] = opposite;
+    for (size_t i = 1; i + 1 < path.size(); ++i) mesh.AddTriangle(path[i], path[i + 1], opposite, subMesh);
+}
+
+// Numbers by a key of 64 bits short of UINT64_MAX, found in constant time. An edge's key holds the numbers of
+// its two points.
+class EdgeTable {
+public:
+    explicit EdgeTable(size_t capacity)
+        : keys(std::bit_ceil(2 * capacity + 1), kFree), values(keys.size()), mask(keys.size() - 1) {}
+
+    int& operator[](uint64_t key) {
+        size_t slot = SlotOf(key);
+        if (keys[slot] == kFree) keys[slot] = key;
+        return values[slot];
+    }
+
+    int Get(uint64_t key) const {
+        const size_t slot = SlotOf(key);
+        return keys[slot] == key ? values[slot] : 0;
+    }
+
+    template <typename Visit>
+    bool All(Visit visit) const {
+        for (size_t slot = 0; slot < keys.size(); ++slot) {
+            if (keys[slot] != kFree && !visit(keys[slot], values[slot])) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr uint64_t kFree = UINT64_MAX;
+
+    size_t SlotOf(uint64_t key) const {
+        constexpr uint64_t kScramble = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio
+        size_t slot = (key * kScramble) >> 32 & mask;
+        while (keys[slot] != kFree && keys[slot] != key) slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    std::vector<uint64_t> keys;
+    std::vector<int> values;
+    size_t mask;
+};
+
+uint64_t DirectedKey(uint32_t from, uint32_t to) {
+    return uint64_t{from} << 32 | to;
+}
+
+uint64_t UndirectedKey(uint32_t a, uint32_t b) {
+    return DirectedKey(std::min(a, b), std::max(a, b));
+}
+
+// The triangulation may pass through a point that lies on a segment of an outline (to within rounding),
+// and then has two edges where the cut triangles have one. Those triangles are split there too, so that
+// every edge of the cap meets one of a cut triangle.
+class CapSeams {
+public:
+    CapSeams(const Indices& triangles, std::span<const Vec3> points)
+        : triangles(triangles), points(points), edges(triangles.size()) {
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            for (int corner = 0; corner < 3; ++corner) {
+                ++edges[UndirectedKey(triangles[i + corner], triangles[i + (corner + 1) % 3])];
+            }
+        }
+    }
+
+    // How many of the cap's triangles have the edge.
+    int Count(uint32_t a, uint32_t b) const { return edges.Get(UndirectedKey(a, b)); }
+
+    template <typename Visit>
+    bool AllEdges(Visit visit) const {
+        return edges.All(visit);
+    }
+
+    // The points of the cap from `from` to `to`, both included, that its edges join along the straight line
+    // between the two, and then `to` itself; nothing when there are none between them.
+    Indices PointsAlong(uint32_t from, uint32_t to) {
+        constexpr size_t kMostPoints = 64;
+        if (firstNeighbour.empty()) {
+            // Rarely needed, so the edges from each point are only listed then, by counting.
+            firstNeighbour.assign(points.size() + 1, 0);
+            for (const uint32_t point : triangles) firstNeighbour[point + 1] += 2;
+            for (size_t i = 1; i < firstNeighbour.size(); ++i) firstNeighbour[i] += firstNeighbour[i - 1];
+            neighbours.resize(firstNeighbour.back());
+            std::vector<uint32_t> filled(firstNeighbour.begin(), firstNeighbour.end() - 1);
+            for (size_t i = 0; i < triangles.size(); i += 3) {
+                for (int corner = 0; corner < 3; ++corner) {
+                    const uint32_t a = triangles[i + corner];
+                    const uint32_t b = triangles[i + (corner + 1) % 3];
+                    neighbours[filled[a]++] = b;
+                    neighbours[filled[b]++] = a;
+                }
+            }
+        }
+        const glm::dvec3 start = points[from];
+        const glm::dvec3 along = glm::dvec3(points[to]) - start;
+        const double lengthSquared = glm::dot(along, along);
+        if (lengthSquared == 0) return {};
+        Indices path{from};
+        double reached = 0;
+        while (path.size() < kMostPoints) {
+            const uint32_t at = path.back();
+            uint32_t best = UINT32_MAX;
+            double bestParameter = 0;
+            for (uint32_t edge = firstNeighbour[at]; edge < firstNeighbour[at + 1]; ++edge) {
+                const uint32_t next = neighbours[edge];
+                const glm::dvec3 offset = glm::dvec3(points[next]) - start;
+                const double parameter = glm::dot(offset, along) / lengthSquared;
+                const glm::dvec3 off = offset - along * parameter;
+                if (parameter <= reached || parameter > 1 ||
+                    glm::dot(off, off) > double{Engine::kSamePointDistanceSquared}) {
+                    continue;
+                }
+                if (best == UINT32_MAX || parameter < bestParameter) {
+                    best = next;
+                    bestParameter = parameter;
+                }
+            }
+            if (best == UINT32_MAX || best == to) break;
+            path.push_back(best);
+            reached = bestParameter;
+        }
+        if (path.size() < 2) return {};
+        path.push_back(to);
+        return path;
+    }
+
+private:
+    const Indices& triangles;
+    std::span<const Vec3> points;
+    EdgeTable edges;
+    // The points that edges join to each point: those of point p from firstNeighbour[p] on.
+    std::vector<uint32_t> firstNeighbour;
+    std::vector<uint32_t> neighbours;
+};
+
+// Splits the cut triangles where the cap has points along their cut edges. Returns false when an edge along
+// the rim of the cap meets no cut edge, or a segment of an outline is neither an edge of the cap nor split
+// into edges of it, nor gone back along.
+bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points, PointIndex& distinct,
+                          InternalData& data) {
+    CapSeams seams(triangles, points);
+    // Each edge of a cut triangle that lies along the outline, by how often it goes from its lower point less
+    // how often it goes back.
+    const size_t segments = data.segmentTriangles.size();
+    EdgeTable turns(segments + triangles.size());
+    EdgeTable unplaced(segments);
+    const auto turn = [](uint32_t from, uint32_t to) { return from < to ? 1 : -1; };
+    std::vector<std::pair<size_t, Indices>> splits;
+    for (size_t segment = 0; segment < segments; ++segment) {
+        const uint32_t from = distinct.Identify(data.pool.Position(data.AddedVertices[2 * segment]));
+        const uint32_t to = distinct.Identify(data.pool.Position(data.AddedVertices[2 * segment + 1]));
+        if (from == to) continue;
+        if (from >= points.size() || to >= points.size()) return false;
+        if (seams.Count(from, to) > 0) {
+            turns[UndirectedKey(from, to)] += turn(from, to);
+            continue;
+        }
+        Indices rim = seams.PointsAlong(from, to);
+        if (rim.size() < 3) {
+            // Where shells touch, their segments go both ways along one line, inside the cap.
+            unplaced[UndirectedKey(from, to)] += turn(from, to);
+            continue;
+        }
+        for (size_t i = 0; i + 1 < rim.size(); ++i)
+            turns[UndirectedKey(rim[i], rim[i + 1])] += turn(rim[i], rim[i + 1]);
+        splits.emplace_back(segment, std::move(rim));
+    }
+
+    // Segments of one edge that the cap does not have must go there and back.
+    bool meets = unplaced.All([](uint64_t, int sum) { return sum == 0; });
+    // An edge of the cap that one of its triangles has, or three, must meet cut triangles' edges. Where
+    // shells overlap, a segment may run inside the cap, along an edge that two of its triangles have, or
+    // along another shell's segment. Segments that go there and back enclose nothing.
+    meets = meets &&
+            seams.AllEdges([&](uint64_t edge, int count) { return count % 2 == 0 || turns.Get(edge) != 0; });
+
+    for (const auto& [segment, rim] : splits) {
+        const uint32_t tail = data.AddedVertices[2 * segment];
+        const uint32_t head = data.AddedVertices[2 * segment + 1];
+        const Vertex start = data.pool.Added(tail);
+        const Vertex end = data.pool.Added(head);
+        const glm::dvec3 along = glm::dvec3(end.position) - glm::dvec3(start.position);
+        Indices path{tail};
+        for (size_t i = 1; i + 1 < rim.size(); ++i) {
+            const Vec3& position = points[rim[i]];
+            const auto t = static_cast<float>(
+                glm::dot(glm::dvec3(position) - glm::dvec3(start.position), along) / glm::dot(along, along));
+            path.push_back(data.pool.Add({
+                .position = position,
+                .normal = Engine::LerpUnclamped(start.normal, end.normal, t),
+                .uv = Engine::LerpUnclamped(start.uv, end.uv, t),
+                .boneWeight = {start.boneWeight.bones,
+                               Engine::LerpUnclamped(start.boneWeight.weights, end.boneWeight.weights, t)},
+                .part = start.part,
+            }));
+        }
+        path.push_back(head);
+        const InternalData::SegmentTriangles& held = data.segmentTriangles[segment];
+        for (const int side : {kFrontSide, kBackSide}) {
+            SplitTriangleAlong(data.Sides[side], held.subMesh, held.offset[side], path);
+        }
+    }
+    return meets;
+}
+
+// Whether the outlines that go round solid enclose more than the cap covers: whether shells overlap.
+bool Overlaps(const Indices& triangles, std::span<const Vec3> points, double outerArea) {
+    constexpr double kShare = 1e-6;
+    double covered = 0;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        const glm::dvec3 a = points[triangles[i]];
+        covered += glm::length(glm::cross(glm::dvec3(points[triangles[i + 1]]) - a,
+                                          glm::dvec3(points[triangles[i + 2]]) - a)) /
+                   2;
+    }
+    return outerArea > covered * (1 + kShare);
+}
+
+// Closes both sides with one cap that covers the section of the solid, made from all outlines together.
+// Returns false when it cannot.
+bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeometry& info) {
+    // Outlines meet at equal positions, which the triangulation must see as one point.
+    size_t cornerCount = 0;
+    for (const Indices& outline : outlines) cornerCount += outline.size();
+    PointIndex distinct(cornerCount);
+    std::vector<Vec3> points;
+    Indices cutPointAt;
+    std::vector<Indices> contours(outlines.size());
+    for (size_t i = 0; i < outlines.size(); ++i) {
+        for (const uint32_t cutPoint : outlines[i]) {
+            const Vec3& position = data.pool.Position(cutPoint);
+            const uint32_t point = distinct.Identify(position);
+            if (point == points.size()) {
+                points.push_back(position);
+                cutPointAt.push_back(cutPoint);
+            }
+            contours[i].push_back(point);
+        }
+    }
+
+    const Vec3 n = data.Plane.LocalNormal();
+    double outerArea = 0;
+    for (const Indices& contour : contours) {
+        if (contour.size() < 3) continue;
+        const double area = SignedArea(contour, points, n);
+        if (area <= 0) continue;
+        outerArea += area;
+        std::vector<Vec3> corners;
+        for (const uint32_t point : contour) corners.push_back(points[point]);
+        info.LocalFaceCenters.push_back(GetVerticeCenter(corners));
+    }
+
+    CapTriangles cap;
+    // A section that the triangulation cannot read is not cut, rather than capped with a guess.
+    if (!TriangulateSection(points, contours, n, cap)) return false;
+    if (cap.triangles.empty()) return true;
+
+    // The weights of every point of the cap: a cut point's own, or a mixture of those that a crossing lies
+    // between.
+    const bool skinned = data.pool.Target().HasBoneWeight();
+    std::vector<BoneWeight> weights(points.size() + cap.crossings.size());
+    if (skinned) {
+        for (size_t i = 0; i < points.size(); ++i) weights[i] = data.pool.Added(cutPointAt[i]).boneWeight;
+        for (size_t i = 0; i < cap.crossings.size(); ++i) {
+            const CapTriangles::Crossing& crossing = cap.crossings[i];
+            std::vector<BoneWeight> parts;
+            for (int slot = 0; slot < 4; ++slot) {
+                if (crossing.weights[slot] <= 0) continue;
+                BoneWeight part = weights[crossing.from[slot]];
+                part.weights *= crossing.weights[slot];
+                parts.push_back(part);
+            }
+            weights[points.size() + i] = GetBoneweightCenter(parts);
+        }
+    }
+    for (const CapTriangles::Crossing& crossing : cap.crossings) points.push_back(crossing.position);
+    for (const Vec3& position : std::span(points).subspan(cutPointAt.size())) distinct.Identify(position);
+    // Rounding may leave an outline that the triangulation reads otherwise than the cut triangles do, where
+    // a plane runs along a face or an edge, or shells touch. Such a cap would leave a crack.
+    // Where shells overlap, as those of the art do, and rounding leaves a seam unmatched, the cap still
+    // covers their union exactly and meets the cut edges there along their line, without sharing their
+    // points. A single solid is not cut then, rather than left with a crack.
+    if (!SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
+        !Overlaps(cap.triangles, points, outerArea)) {
+        return false;
+    }
+
+    // Texture coordinates are the position on the plane, about the section's centre.
+    const Vec3 center = GetVerticeCenter(std::span(points).first(cutPointAt.size()));
+    const auto [tangent, bitangent] = TextureAxes(n);
+
+    for (const int side : {kFrontSide, kBackSide}) {
+        // The triangles go round the way the outlines do, so those of a solid face the back side's way.
+        const Vec3 normal = side == kFrontSide ? -n : n;
+        const auto first = static_cast<uint32_t>(data.pool.Size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vec3 offset = points[i] - center;
+            const Vec2 uv = kCapCenterUv + Vec2(glm::dot(offset, bitangent), glm::dot(offset, tangent));
+            data.pool.Add({points[i], normal, uv, weights[i]});
+        }
+        DynamicMesh& mesh = data.Sides[side];
+        for (size_t i = 0; i < cap.triangles.size(); i += 3) {
+            AddWoundTriangle(mesh, side == kBackSide, first + cap.triangles[i], first + cap.triangles[i + 1],
+                             first + cap.triangles[i + 2], mesh.SubIndices.size() - 1);
+        }
+    }
+    return true;
+}
+
+// Cut points closer together than this are made one. Rounding leaves clusters of them where the plane
+// passes through or beside a corner, and a triangulation that told them apart would join other points than
+// the cut triangles do.
+constexpr float kWeldDistance = Engine::kSamePointDistance;
+
+// Moves every cut point that lies within kWeldDistance of an earlier one onto it. Equal points are moved
+// alike.
+void WeldCutPoints(InternalData& data) {
+    constexpr double kCell = 2.0 * kWeldDistance;
+    const auto cellOf = [](const Vec3& position) {
+        return glm::i64vec3(glm::floor(glm::dvec3(position) / kCell));
+    };
+    const auto key = [](const glm::i64vec3& cell) {
+        // Short of the top bit, which would let a key read as a free slot.
+        return ((static_cast<uint64_t>(cell.x) * 73856093) ^ (static_cast<uint64_t>(cell.y) * 19349663) ^
+                (static_cast<uint64_t>(cell.z) * 83492791)) >>
+               1;
+    };
+    PointIndex seen(data.AddedVertices.size());
+    std::vector<Vec3> weldedTo;
+    // The points kept, listed by cell: each cell's latest first, then through `nextInCell`.
+    constexpr uint32_t kNone = UINT32_MAX;
+    EdgeTable latestInCell(data.AddedVertices.size());
+    std::vector<Vec3> kept;
+    std::vector<uint32_t> nextInCell;
+    for (const uint32_t cutPoint : data.AddedVertices) {
+        Vec3& position = data.pool.Added(cutPoint).position;
+        const uint32_t point = seen.Identify(position);
+        if (point < weldedTo.size()) {
+            position = weldedTo[point];
+            continue;
+        }
+        // A neighbour within the distance lies in one of the eight cells nearest to this point.
+        const glm::i64vec3 low = cellOf(position - Vec3(kWeldDistance));
+        bool moved = false;
+        for (int corner = 0; corner < 8 && !moved; ++corner) {
+            const glm::i64vec3 cell = low + glm::i64vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+            // The table holds each list's first point plus one, so that nothing there reads as 0.
+            for (uint32_t other = static_cast<uint32_t>(latestInCell.Get(key(cell))) - 1;
+                 other != kNone && !moved; other = nextInCell[other]) {
+                if (glm::distance(kept[other], position) <= kWeldDistance) {
+                    position = kept[other];
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) {
+            int& latest = latestInCell[key(cellOf(position))];
+            nextInCell.push_back(static_cast<uint32_t>(latest) - 1);
+            kept.push_back(position);
+            latest = static_cast<int>(kept.size());
+        }
+        weldedTo.push_back(position);
+    }
+}
+
+bool CreateFaces(InternalData& data, CutGeometry& info) {
+    WeldCutPoints(data);
+    return FillFace(TraceOutlines(data.AddedVertices, data.pool), data, info);
 }
 
 }  // namespace
@@ -202,7 +581,10 @@ bool Cut(CutGeometry& info) {
         reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
     }
     if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
-    CreateFaces(data, info);
+    if (!CreateFaces(data, info)) {
+        info.LocalFaceCenters.clear();
+        return false;
+    }
 
     const int upperSide = info.Plane.WorldNormal().y >= 0 ? kFrontSide : kBackSide;
     for (const int side : {kFrontSide, kBackSide}) {

@@ -1,4 +1,4 @@
-// The geometric cut: splits a mesh along a plane and closes both sides with fans of cap triangles.
+// The geometric cut: splits a mesh along a plane and closes both sides with caps that cover the section.
 // It works on plain arrays and keeps no state, so any thread may run it.
 #pragma once
 
@@ -24,12 +24,13 @@ struct CutGeometry {
     std::vector<VirtualMesh> CreatedMeshes;
     std::vector<int> Sides;              // for each piece, kFrontSide or kBackSide
     std::vector<int> BT;                 // for each piece, kLowerSide or kUpperSide
-    std::vector<Vec3> LocalFaceCenters;  // one for each outline
+    std::vector<Vec3> LocalFaceCenters;  // the centre of each outline that goes round solid, not a hole
 };
 
 namespace MeshCutting {
 
-// Fills in the results. Returns false, with no pieces, when the plane misses the mesh or only touches it.
+// Fills in the results. Returns false, with no pieces, when the plane misses the mesh or only touches it, or
+// when rounding leaves a section of a single solid that cannot be capped without a crack.
 // Throws std::invalid_argument for a malformed mesh.
 bool Cut(CutGeometry& info);
 

@@ -17,6 +17,19 @@ double Volume(const VirtualMesh& mesh, const Vec3& about) {
     return sum / 6;
 }
 
+double CapArea(const VirtualMesh& mesh) {
+    if (mesh.SubMeshes.empty()) return 0;
+    const Indices& cap = mesh.SubMeshes.back();
+    double area = 0;
+    for (size_t i = 0; i + 2 < cap.size(); i += 3) {
+        const glm::dvec3 a = mesh.Vertices[cap[i]];
+        area += glm::length(glm::cross(glm::dvec3(mesh.Vertices[cap[i + 1]]) - a,
+                                       glm::dvec3(mesh.Vertices[cap[i + 2]]) - a)) /
+                2;
+    }
+    return area;
+}
+
 int CountOpenEdges(const VirtualMesh& mesh) {
     PointIndex points(mesh.Vertices.size());
     std::vector<std::pair<uint32_t, uint32_t>> edges;

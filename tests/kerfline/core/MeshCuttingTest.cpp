@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
+#include <map>
+#include <optional>
 #include <random>
 
 namespace Kerfline {
@@ -25,9 +29,104 @@ CutGeometry CutBy(VirtualMesh mesh, const Vec3& point, const Vec3& normal, bool 
     return cut;
 }
 
-// What every cut must satisfy: finite, closed pieces on their own sides that add up to the whole.
-testing::AssertionResult IsSound(const CutGeometry& cut) {
+// Whether a mesh's closed shells may overlap, as those of the characters do. Then a cap covers their union
+// once, and where one shell's cut edge runs inside another's section it meets no cap edge.
+enum class Shells { Apart, Overlapping };
+
+// The area of the mesh's section by the plane, from the segments where its triangles cross it, each going
+// counter-clockwise about the normal round the solid. Worked out apart from the cutter; where shells overlap
+// it counts each of them.
+double SectionArea(const VirtualMesh& mesh, const VirtualPlane& plane, double& perimeter) {
+    const glm::dvec3 normal = plane.LocalNormal();
+    const glm::dvec3 origin = plane.LocalPosition();
+    double area = 0;
+    perimeter = 0;
+    for (const Indices& indices : mesh.SubMeshes) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            std::optional<glm::dvec3> entry;  // from behind to in front, going round the triangle
+            std::optional<glm::dvec3> exit;
+            for (size_t j = 0; j < 3; ++j) {
+                const Vec3& from = mesh.Vertices[indices[i + j]];
+                const Vec3& to = mesh.Vertices[indices[i + (j + 1) % 3]];
+                const bool fromFront = plane.GetSide(from) == kFrontSide;
+                if (fromFront == (plane.GetSide(to) == kFrontSide)) continue;
+                // The distances by which the sides are told, so that each point lies between its corners.
+                const double fromDistance = plane.SignedDistance(from);
+                const double toDistance = plane.SignedDistance(to);
+                // A corner within reach of the plane's point is behind it, whatever its distance.
+                const double t = std::clamp(
+                    fromDistance == toDistance ? 1 : fromDistance / (fromDistance - toDistance), 0.0, 1.0);
+                const glm::dvec3 point = glm::dvec3(from) + (glm::dvec3(to) - glm::dvec3(from)) * t - origin;
+                (fromFront ? exit : entry) = point;
+            }
+            if (entry && exit) {
+                area += glm::dot(glm::cross(*exit, *entry), normal) / 2;
+                perimeter += glm::distance(*exit, *entry);
+            }
+        }
+    }
+    return area;
+}
+
+// The summed area of each side's cap triangles.
+std::array<double, 2> CapAreas(const CutGeometry& cut) {
+    std::array<double, 2> areas{};
+    for (size_t i = 0; i < cut.CreatedMeshes.size(); ++i) {
+        areas[cut.Sides[i]] += CapArea(cut.CreatedMeshes[i]);
+    }
+    return areas;
+}
+
+constexpr double kAreaTolerance = 1e-4;
+
+// Whether an edge of the mesh lies along the plane. The crossings of such edges, and so the section's area,
+// are ill-conditioned: rounding moves them along the edge by much more than it moves them off the plane.
+bool HasEdgeAlongPlane(const VirtualMesh& mesh, const VirtualPlane& plane) {
+    const auto near = [&](uint32_t index) {
+        return std::abs(plane.SignedDistance(mesh.Vertices[index])) <= 2 * Engine::kSamePointDistance;
+    };
+    for (const Indices& indices : mesh.SubMeshes) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const int nearCorners = near(indices[i]) + near(indices[i + 1]) + near(indices[i + 2]);
+            if (nearCorners >= 2) return true;
+        }
+    }
+    return false;
+}
+
+// Edges, matched by exact position, that an odd number of the piece's triangles share, and that do not lie
+// in one of the planes.
+int CountOpenEdgesOff(const VirtualMesh& piece, std::span<const VirtualPlane> planes) {
+    std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, int> edges;
+    for (const Indices& indices : piece.SubMeshes) {
+        for (size_t i = 0; i < indices.size(); ++i) {
+            const Vec3& a = piece.Vertices[indices[i]];
+            const Vec3& b = piece.Vertices[indices[i % 3 == 2 ? i - 2 : i + 1]];
+            std::array<float, 3> from{a.x, a.y, a.z};
+            std::array<float, 3> to{b.x, b.y, b.z};
+            if (from == to) continue;
+            if (to < from) std::swap(from, to);
+            ++edges[{from, to}];
+        }
+    }
+    const auto inPlane = [&](const std::array<float, 3>& a, const std::array<float, 3>& b) {
+        return std::ranges::any_of(planes, [&](const VirtualPlane& plane) {
+            return std::abs(plane.SignedDistance({a[0], a[1], a[2]})) < 2 * Engine::kSamePointDistance &&
+                   std::abs(plane.SignedDistance({b[0], b[1], b[2]})) < 2 * Engine::kSamePointDistance;
+        });
+    };
+    int open = 0;
+    for (const auto& [edge, count] : edges) open += count % 2 == 1 && !inPlane(edge.first, edge.second);
+    return open;
+}
+
+// What every cut must satisfy: finite, closed pieces on their own sides that add up to the whole, with caps
+// that cover the section and nothing more. `earlier` holds the planes of the cuts that made the target.
+testing::AssertionResult IsSound(const CutGeometry& cut, Shells shells = Shells::Apart,
+                                 std::span<const VirtualPlane> earlier = {}) {
     const Vec3 about = cut.Plane.LocalPosition();
+    std::vector<VirtualPlane> planes(earlier.begin(), earlier.end());
+    planes.push_back(cut.Plane);
     double volume = 0;
     for (size_t i = 0; i < cut.CreatedMeshes.size(); ++i) {
         const VirtualMesh& piece = cut.CreatedMeshes[i];
@@ -42,14 +141,34 @@ testing::AssertionResult IsSound(const CutGeometry& cut) {
                 return testing::AssertionFailure() << "piece " << i << " reaches across the plane";
             }
         }
-        if (const int open = CountOpenEdges(piece)) {
-            return testing::AssertionFailure() << "piece " << i << " has " << open << " open edges";
-        }
+        const int open = shells == Shells::Apart ? CountOpenEdges(piece) : CountOpenEdgesOff(piece, planes);
+        if (open > 0) return testing::AssertionFailure() << "piece " << i << " has " << open << " open edges";
         volume += Volume(piece, about);
     }
     const double whole = Volume(cut.TargetVirtualMesh, about);
-    if (std::abs(volume - whole) <= kVolumeTolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the pieces hold " << volume << " of " << whole;
+    if (std::abs(volume - whole) > kVolumeTolerance) {
+        return testing::AssertionFailure() << "the pieces hold " << volume << " of " << whole;
+    }
+    // Once a piece of overlapping shells has a cap, its cut edges no longer close round a section.
+    if (cut.CreatedMeshes.empty() || (shells == Shells::Overlapping && !earlier.empty()) ||
+        HasEdgeAlongPlane(cut.TargetVirtualMesh, cut.Plane)) {
+        return testing::AssertionSuccess();
+    }
+
+    double perimeter = 0;
+    const double section = SectionArea(cut.TargetVirtualMesh, cut.Plane, perimeter);
+    // Cut points closer together than the same-point distance are joined, which may shift the outline by
+    // that much.
+    const double tolerance = kAreaTolerance * std::abs(section) + Engine::kSamePointDistance * perimeter;
+    for (const double cap : CapAreas(cut)) {
+        // Overlapping shells are covered once: less than their sum, but never more.
+        if (shells == Shells::Overlapping ? cap > std::abs(section) + tolerance
+                                          : std::abs(cap - std::abs(section)) > tolerance) {
+            return testing::AssertionFailure()
+                   << "a cap of area " << cap << " closes a section of " << section;
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 // Planes at random, and the awkward ones: through corners, along edges, in faces, or a hair off them.
@@ -85,6 +204,7 @@ private:
 struct Shape {
     const char* name;
     VirtualMesh (*make)();
+    Shells shells = Shells::Apart;
 };
 
 class AnyPlane : public testing::TestWithParam<Shape> {
@@ -95,11 +215,14 @@ protected:
         const CutGeometry cut = CutBy(mesh, point, normal, separate);
         if (cut.CreatedMeshes.empty()) return;
         ++cuts;
-        ASSERT_TRUE(IsSound(cut)) << "at cut " << cuts;
+        ASSERT_TRUE(IsSound(cut, GetParam().shells, earlier)) << "at cut " << cuts;
+        earlier.push_back(cut.Plane);
         for (const VirtualMesh& piece : cut.CreatedMeshes) CutRepeatedly(piece, levelsLeft - 1, separate);
+        earlier.pop_back();
     }
 
     PlaneMaker planes;
+    std::vector<VirtualPlane> earlier;
     int cuts = 0;
 };
 
@@ -110,11 +233,14 @@ TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
     EXPECT_GT(cuts, 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(MeshCutting, AnyPlane,
-                         testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU},
-                                         Shape{"Snowman", Snowman}, Shape{"Sphere", [] { return Sphere(); }},
-                                         Shape{"Torus", [] { return Torus(); }}),
-                         [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    MeshCutting, AnyPlane,
+    testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU}, Shape{"Sphere", [] { return Sphere(); }},
+                    Shape{"Torus", [] { return Torus(); }}, Shape{"Pipe", [] { return Pipe(); }},
+                    Shape{"Snowman", Snowman, Shells::Overlapping},
+                    Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping},
+                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping}),
+    [](const auto& shape) { return shape.param.name; });
 
 TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
     const CutGeometry up = CutBy(Cube(), {0, 0.25f, 0}, kUp);
@@ -167,7 +293,8 @@ TEST(MeshCutting, SplitsTrianglesInOrderAndInterpolatesTheirCorners) {
     EXPECT_TRUE(Engine::SamePoint(tip.UVs[1], Vec2(0.25f, 0.25f)));
     EXPECT_EQ(base.BoneWeights[1].bones, mesh.BoneWeights[0].bones);
     EXPECT_TRUE(Engine::SamePoint(base.BoneWeights[1].weights, Engine::Vec4(0.75f, 0.25f, 0, 0)));
-    EXPECT_THAT(std::span(base.Assignments).first(7), ElementsAre(3, 3, 5, 5, 3, 3, kNoPart));
+    // A lone triangle leaves a single segment, which encloses nothing to cap.
+    EXPECT_THAT(base.Assignments, ElementsAre(3, 3, 5, 5, 3, 3));
     EXPECT_EQ(base.DynamicGroups.at(3).size(), 4u);
     EXPECT_EQ(base.DynamicGroups.at(5).size(), 2u);
     EXPECT_EQ(tip.DynamicGroups.size(), 1u);
@@ -179,20 +306,142 @@ TEST(MeshCutting, NormalsThatLeanDoNotTurnSplitTrianglesOver) {
     EXPECT_TRUE(IsSound(CutBy(cube, {0.1f, 0, 0}, {1, 2, 3})));
 }
 
-TEST(MeshCutting, CapsAreTexturedFansThatFaceAwayFromTheirPiece) {
+TEST(MeshCutting, CapsAreProjectedTexturesThatFaceAwayFromTheirPiece) {
     for (const Vec3& normal : {kUp, kRight, kForward, -kForward}) {
-        const CutGeometry cut = CutBy(Cube(), Vec3(0), normal);
+        VirtualMesh cube = Cube();
+        cube.Assignments.assign(cube.Vertices.size(), 2);
+        const CutGeometry cut = CutBy(cube, Vec3(0), normal);
+        // Near the z axis the usual texture axes would vanish, so others are taken.
+        const Vec3 tangent =
+            std::abs(normal.z) == 1 ? Vec3(0, normal.z, -normal.y) : Vec3(normal.y, -normal.x, normal.z);
+        const Vec3 bitangent = glm::cross(normal, tangent);
         for (const int side : {kFrontSide, kBackSide}) {
             const VirtualMesh& piece = cut.CreatedMeshes[side];
             const Indices& cap = piece.SubMeshes.back();
+            ASSERT_FALSE(cap.empty());
             float uvArea = 0;
             for (size_t i = 0; i < cap.size(); i += 3) {
                 const auto uv = std::span(piece.UVs).subspan(cap[i], 3);
-                EXPECT_EQ(std::ranges::count(uv, Vec2(0.5f)), 1);
-                EXPECT_EQ(piece.Normals[cap[i]], side == kFrontSide ? -normal : normal);
+                for (const uint32_t corner : std::span(cap).subspan(i, 3)) {
+                    const Vec3& position = piece.Vertices[corner];
+                    EXPECT_TRUE(Engine::SamePoint(
+                        piece.UVs[corner],
+                        Vec2(0.5f) + Vec2(glm::dot(position, bitangent), glm::dot(position, tangent))));
+                    EXPECT_EQ(piece.Normals[corner], side == kFrontSide ? -normal : normal);
+                    EXPECT_EQ(piece.Assignments[corner], kNoPart);
+                }
                 uvArea += glm::length(glm::cross(Vec3(uv[1] - uv[0], 0), Vec3(uv[2] - uv[0], 0))) / 2;
             }
             EXPECT_NEAR(uvArea, 1, 1e-5);
+        }
+    }
+}
+
+struct Section {
+    const char* name;
+    VirtualMesh (*make)();
+    Vec3 point;
+    Vec3 normal;
+    double area;
+    size_t outerOutlines;
+};
+
+// The sections by which fans went wrong: around holes and hollows, across concave outlines, and where
+// shells overlap.
+const Section kSections[] = {
+    {"TorusThroughItsHole", [] { return Torus(); }, Vec3(0), kUp,
+     CylinderSection(0.5, 12) - CylinderSection(0.2, 12), 1},
+    {"LetterUThroughBothArms", LetterU, {0, 0.2f, 0}, kUp, 2 * 0.25 * 0.25, 2},
+    {"LetterUAlongItsArms", LetterU, {0, 0, 0.05f}, kForward, 7 * 0.25 * 0.25, 1},
+    {"KegThroughItsHollow", Keg, Vec3(0), kUp, CylinderSection(0.4, 16) - CylinderSection(0.3, 16), 1},
+    {"PipeAlongItsHole", [] { return Pipe(); }, Vec3(0), kForward, 2 * (0.4 - 0.25) * 1.0, 2},
+    {"OverlappingBoxes", OverlappingBoxes, {0, 0.05f, 0}, kUp, 0.9 * 0.6, 2},
+    {"BoxThroughCylinder", BoxThroughCylinder, Vec3(0), kForward,
+     [] {
+         const double width = 2 * 0.3 * std::cos(std::numbers::pi / 16);
+         return width * 1.0 + 1.0 * 0.2 - width * 0.2;
+     }(),
+     2},
+};
+
+class CapOf : public testing::TestWithParam<Section> {};
+
+TEST_P(CapOf, CoversTheSectionOnceAndNothingElse) {
+    const Section& section = GetParam();
+    const CutGeometry cut = CutBy(section.make(), section.point, section.normal);
+    ASSERT_FALSE(cut.CreatedMeshes.empty());
+    for (const double area : CapAreas(cut)) EXPECT_NEAR(area, section.area, kAreaTolerance * section.area);
+    EXPECT_EQ(cut.LocalFaceCenters.size(), section.outerOutlines);
+    for (const VirtualMesh& piece : cut.CreatedMeshes)
+        EXPECT_EQ(CountOpenEdgesOff(piece, {&cut.Plane, 1}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeshCutting, CapOf, testing::ValuesIn(kSections),
+                         [](const auto& section) { return section.param.name; });
+
+TEST(MeshCutting, CapPointsTakeTheBoneWeightsOfTheirCutPoints) {
+    VirtualMesh torus = Torus();
+    for (const Vec3& vertex : torus.Vertices) {
+        const auto bone = static_cast<uint16_t>(vertex.x > 0 ? 1 : 2);
+        torus.BoneWeights.push_back({{bone, 7, 0, 0}, {0.5f + vertex.y, 0.5f - vertex.y, 0, 0}});
+    }
+    const CutGeometry cut = CutBy(torus, {0, 0.03f, 0}, Engine::Normalized(Vec3(0.2f, 1, 0.1f)));
+    for (const VirtualMesh& piece : cut.CreatedMeshes) {
+        std::map<std::array<float, 3>, BoneWeight> cutPoints;
+        for (size_t subMesh = 0; subMesh + 1 < piece.SubMeshes.size(); ++subMesh) {
+            for (const uint32_t corner : piece.SubMeshes[subMesh]) {
+                const Vec3& position = piece.Vertices[corner];
+                if (std::abs(cut.Plane.SignedDistance(position)) < Engine::kSamePointDistance) {
+                    cutPoints[{position.x, position.y, position.z}] = piece.BoneWeights[corner];
+                }
+            }
+        }
+        ASSERT_FALSE(piece.SubMeshes.back().empty());
+        for (const uint32_t corner : piece.SubMeshes.back()) {
+            const Vec3& position = piece.Vertices[corner];
+            const auto found = cutPoints.find({position.x, position.y, position.z});
+            ASSERT_NE(found, cutPoints.end());
+            EXPECT_EQ(piece.BoneWeights[corner].bones, found->second.bones);
+            EXPECT_EQ(piece.BoneWeights[corner].weights, found->second.weights);
+        }
+    }
+}
+
+TEST(MeshCutting, OpenOrDegenerateSectionsGiveSoundCapsOrNone) {
+    const std::function<VirtualMesh()> meshes[] = {
+        // A box without its top: the outline is not closed.
+        [] {
+            VirtualMesh box = Cube();
+            box.SubMeshes[0].resize(box.SubMeshes[0].size() - 6);
+            return box;
+        },
+        // Every corner given twice over.
+        [] {
+            VirtualMesh cube = Cube();
+            const size_t count = cube.Vertices.size();
+            for (size_t i = 0; i < count; ++i) {
+                cube.Vertices.push_back(cube.Vertices[i]);
+                cube.Normals.push_back(cube.Normals[i]);
+                cube.UVs.push_back(cube.UVs[i]);
+            }
+            for (uint32_t& index : cube.SubMeshes[0]) index += static_cast<uint32_t>(count) * (index % 2);
+            return cube;
+        },
+        // A sliver thinner than the tolerance by which points are the same.
+        [] {
+            VirtualMesh sliver = Cube();
+            for (Vec3& vertex : sliver.Vertices) vertex.z *= 1e-6f;
+            return sliver;
+        },
+    };
+    const std::pair<Vec3, Vec3> planes[] = {{Vec3(0), kRight}, {Vec3(0.1f), Vec3(1, 2, 3)}, {Vec3(0), kUp}};
+    for (const auto& make : meshes) {
+        for (const auto& [point, normal] : planes) {
+            const CutGeometry cut = CutBy(make(), point, normal);
+            for (const VirtualMesh& piece : cut.CreatedMeshes) {
+                for (const Vec3& vertex : piece.Vertices) EXPECT_TRUE(Engine::IsFinite(vertex));
+                for (const Vec2& uv : piece.UVs) EXPECT_TRUE(std::isfinite(uv.x + uv.y));
+            }
         }
     }
 }

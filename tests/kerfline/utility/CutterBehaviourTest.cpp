@@ -98,7 +98,7 @@ TEST_F(Cutter, IgnoresADisabledTargetAndRefusesOneWithoutAMesh) {
 }
 
 TEST_F(Cutter, SkipsPiecesUnderTheVertexThreshold) {
-    knife->VertexCreationThreshold = 60;
+    knife->VertexCreationThreshold = 40;
     const Pieces pieces = Cut(Crate(), Vec3(0.45f), Vec3(1));
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_FALSE(pieces[0]);

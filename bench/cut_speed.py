@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Times cut_bench against VTK's closed-surface clipper on tori from 500 to 100,000 triangles.
+
+Usage: bench/cut_speed.py CUT_BENCH [CUT_BENCH...]
+
+Each torus is cut through its hole, so each side's cap is a ring. VTK clips once for each side, and both of its
+capped halves are counted, as cut_bench makes both in one cut. Needs Debian's python3-vtk9.
+"""
+import json
+import math
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+import vtk
+
+SIZES = [(25, 10), (50, 20), (100, 50), (200, 50), (250, 100), (500, 100)]  # columns, rows: 2 triangles each
+PLANE = ((0.0, 0.0, 0.0), (0.3, 1.0, 0.2))
+RUNS = 5
+
+
+def torus(columns, rows, major=0.35, minor=0.15):
+    points = []
+    for row in range(rows):
+        b = 2 * math.pi * row / rows
+        for column in range(columns):
+            a = 2 * math.pi * column / columns
+            r = major + minor * math.cos(b)
+            points.append((r * math.cos(a), minor * math.sin(b), r * math.sin(a)))
+    triangles = []
+    for row in range(rows):
+        for column in range(columns):
+            p = row * columns + column
+            q = row * columns + (column + 1) % columns
+            s = ((row + 1) % rows) * columns + column
+            t = ((row + 1) % rows) * columns + (column + 1) % columns
+            # Outward facing, counter-clockwise seen from outside.
+            triangles += [(p, s, t), (p, t, q)]
+    return points, triangles
+
+
+def write_glb(path, points, triangles):
+    positions = b"".join(struct.pack("<3f", *p) for p in points)
+    indices = b"".join(struct.pack("<3I", *t) for t in triangles)
+    low = [min(p[i] for p in points) for i in range(3)]
+    high = [max(p[i] for p in points) for i in range(3)]
+    document = {
+        "asset": {"version": "2.0"},
+        "scene": 0,
+        "scenes": [{"nodes": [0]}],
+        "nodes": [{"mesh": 0, "name": "torus"}],
+        "meshes": [{"name": "torus", "primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "mode": 4}]}],
+        "buffers": [{"byteLength": len(positions) + len(indices)}],
+        "bufferViews": [
+            {"buffer": 0, "byteOffset": 0, "byteLength": len(positions)},
+            {"buffer": 0, "byteOffset": len(positions), "byteLength": len(indices)},
+        ],
+        "accessors": [
+            {"bufferView": 0, "componentType": 5126, "count": len(points), "type": "VEC3", "min": low, "max": high},
+            {"bufferView": 1, "componentType": 5125, "count": 3 * len(triangles), "type": "SCALAR"},
+        ],
+    }
+    text = json.dumps(document).encode()
+    text += b" " * (-len(text) % 4)
+    binary = positions + indices
+    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(binary), b"BIN\0") + binary
+    Path(path).write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
+
+
+def vtk_surface(points, triangles):
+    vtk_points = vtk.vtkPoints()
+    for p in points:
+        vtk_points.InsertNextPoint(*p)
+    cells = vtk.vtkCellArray()
+    for t in triangles:
+        cells.InsertNextCell(3, t)
+    surface = vtk.vtkPolyData()
+    surface.SetPoints(vtk_points)
+    surface.SetPolys(cells)
+    return surface
+
+
+def vtk_microseconds(surface):
+    """Median time of both capped halves, and each half's cap area."""
+    point, normal = PLANE
+    times = []
+    areas = []
+    for _ in range(RUNS):
+        start = time.perf_counter()
+        halves = []
+        for sign in (1, -1):
+            plane = vtk.vtkPlane()
+            plane.SetOrigin(*point)
+            plane.SetNormal(*(sign * n for n in normal))
+            planes = vtk.vtkPlaneCollection()
+            planes.AddItem(plane)
+            clipper = vtk.vtkClipClosedSurface()
+            clipper.SetInputData(surface)
+            clipper.SetClippingPlanes(planes)
+            clipper.GenerateFacesOn()
+            clipper.Update()
+            halves.append(clipper.GetOutput())
+        times.append((time.perf_counter() - start) * 1e6)
+        areas = [cap_area(half, point, normal) for half in halves]
+    times.sort()
+    return times[RUNS // 2], areas
+
+
+def cap_area(half, point, normal):
+    """The area of the half's triangles that lie in the plane."""
+    length = math.sqrt(sum(n * n for n in normal))
+    unit = [n / length for n in normal]
+    total = 0.0
+    triangles = vtk.vtkTriangleFilter()
+    triangles.SetInputData(half)
+    triangles.Update()
+    mesh = triangles.GetOutput()
+    for cell in range(mesh.GetNumberOfCells()):
+        ids = mesh.GetCell(cell).GetPointIds()
+        corners = [mesh.GetPoint(ids.GetId(i)) for i in range(3)]
+        if all(abs(sum((c[i] - point[i]) * unit[i] for i in range(3))) < 1e-6 for c in corners):
+            a, b, c = corners
+            u = [b[i] - a[i] for i in range(3)]
+            v = [c[i] - a[i] for i in range(3)]
+            cross = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+            total += math.sqrt(sum(x * x for x in cross)) / 2
+    return total
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    benches = sys.argv[1:]
+    with tempfile.TemporaryDirectory() as folder:
+        planes = Path(folder) / "planes.txt"
+        point, normal = PLANE
+        # In the file's coordinates, as VTK sees them: cut_bench mirrors the plane as its importer does the mesh.
+        planes.write_text(" ".join(str(x) for x in (*point, *normal)) + "\n")
+        header = f"{'triangles':>9} {'vtk us':>9}" + "".join(f" {'bench' + str(i) + ' us':>10} {'x vtk':>6}"
+                                                             for i in range(len(benches)))
+        print(header)
+        for columns, rows in SIZES:
+            points, triangles = torus(columns, rows)
+            model = Path(folder) / f"torus_{len(triangles)}.glb"
+            write_glb(model, points, triangles)
+            vtk_us, vtk_areas = vtk_microseconds(vtk_surface(points, triangles))
+            line = f"{len(triangles):>9} {vtk_us:>9.0f}"
+            extra = f"   vtk cap areas {vtk_areas[0]:.6f} {vtk_areas[1]:.6f}"
+            for bench in benches:
+                result = json.loads(subprocess.run([bench, str(model), str(planes)], check=True,
+                                                   capture_output=True, text=True).stdout.splitlines()[0])
+                line += f" {result['us']:>10.0f} {vtk_us / result['us']:>6.1f}"
+                if "cap_area" in result:
+                    extra += f"   bench cap areas {result['cap_area'][0]:.6f} {result['cap_area'][1]:.6f}"
+            print(line + extra)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

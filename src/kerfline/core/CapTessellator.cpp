@@ -1,0 +1,229 @@
+#include "kerfline/core/CapTessellator.h"
+
+#include <GL/glu.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace Kerfline {
+namespace {
+
+// What the tessellator's callbacks write to. Points travel through it as their number plus one, because it
+// takes an empty pointer for "no point".
+struct Section {
+    std::span<const Vec3> points;
+    CapTriangles& result;
+    bool failed = false;
+
+    static void* Tag(uint32_t point) { return reinterpret_cast<void*>(uintptr_t{point} + 1); }
+    static uint32_t Point(void* tag) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tag) - 1); }
+
+    Vec3 Position(uint32_t point) const {
+        return point < points.size() ? points[point] : result.crossings[point - points.size()].position;
+    }
+};
+
+void GLAPIENTRY OnVertex(void* tag, void* section) {
+    static_cast<Section*>(section)->result.triangles.push_back(Section::Point(tag));
+}
+
+// Having this callback makes the tessellator give separate triangles only, never fans or strips.
+void GLAPIENTRY OnEdgeFlag(GLboolean, void*) {}
+
+void GLAPIENTRY OnError(GLenum, void* section) {
+    static_cast<Section*>(section)->failed = true;
+}
+
+void GLAPIENTRY OnCombine(GLdouble coordinates[3], void* tags[4], GLfloat weights[4], void** combined,
+                          void* data) {
+    Section& section = *static_cast<Section*>(data);
+    const Vec3 position(glm::dvec3(coordinates[0], coordinates[1], coordinates[2]));
+    CapTriangles::Crossing crossing{.position = position};
+    for (int i = 0; i < 4; ++i) {
+        if (tags[i] == nullptr) continue;
+        const uint32_t point = Section::Point(tags[i]);
+        // Points that coincide are merged into one of them, so the cap meets the cut edges there exactly.
+        if (section.Position(point) == position) {
+            *combined = tags[i];
+            return;
+        }
+        crossing.from[i] = point;
+        crossing.weights[i] = weights[i];
+    }
+    section.result.crossings.push_back(crossing);
+    *combined =
+        Section::Tag(static_cast<uint32_t>(section.points.size() + section.result.crossings.size() - 1));
+}
+
+// A share of a cap's area that rounding may take from it.
+constexpr double kAreaShare = 1e-6;
+
+// The area that the chosen outlines go round counter-clockwise, less that which they go round clockwise.
+double EnclosedArea(std::span<const Vec3> points, std::span<const Indices> outlines,
+                    std::span<const uint32_t> chosen, const Vec3& normal) {
+    glm::dvec3 sum{};
+    for (const uint32_t which : chosen) {
+        const Indices& outline = outlines[which];
+        if (outline.size() < 3) continue;
+        const glm::dvec3 origin = points[outline[0]];
+        for (size_t i = 1; i + 1 < outline.size(); ++i) {
+            sum += glm::cross(glm::dvec3(points[outline[i]]) - origin,
+                              glm::dvec3(points[outline[i + 1]]) - origin);
+        }
+    }
+    return glm::dot(sum, glm::dvec3(normal)) / 2;
+}
+
+double CoveredArea(const Section& section) {
+    const Indices& triangles = section.result.triangles;
+    double area = 0;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a = section.Position(triangles[i]);
+        area += glm::length(glm::cross(glm::dvec3(section.Position(triangles[i + 1])) - a,
+                                       glm::dvec3(section.Position(triangles[i + 2])) - a)) /
+                2;
+    }
+    return area;
+}
+
+// Whether the outline turns the same way, about the normal, at each of its corners, and goes round once: a
+// convex polygon that a fan from any corner covers exactly. Corners that are nearly straight do not count,
+// because rounding may turn them either way.
+bool IsConvex(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
+    constexpr double kLeastSine = 1e-4;
+    const size_t count = outline.size();
+    if (count < 3) return false;
+    double turned = 0;
+    glm::dvec3 incoming = glm::dvec3(points[outline[0]]) - glm::dvec3(points[outline[count - 1]]);
+    for (size_t i = 0; i < count; ++i) {
+        const glm::dvec3 outgoing =
+            glm::dvec3(points[outline[(i + 1) % count]]) - glm::dvec3(points[outline[i]]);
+        const double sine = glm::dot(glm::cross(incoming, outgoing), normal);
+        const double lengths = glm::length(incoming) * glm::length(outgoing);
+        if (!(sine > kLeastSine * lengths)) return false;
+        turned += std::atan2(sine, glm::dot(incoming, outgoing));
+        incoming = outgoing;
+    }
+    // Going round once turns by a full circle, twice by two.
+    return turned < 3 * std::numbers::pi;
+}
+
+template <typename Callback>
+void SetCallback(GLUtesselator* tessellator, GLenum which, Callback callback) {
+    // The tessellator stores every kind of callback behind one pointer type.
+    gluTessCallback(tessellator, which, reinterpret_cast<_GLUfuncptr>(callback));
+}
+
+struct TessellatorDeleter {
+    void operator()(GLUtesselator* tessellator) const { gluDeleteTess(tessellator); }
+};
+using Tessellator = std::unique_ptr<GLUtesselator, TessellatorDeleter>;
+
+Tessellator MakeTessellator() {
+    Tessellator tessellator(gluNewTess());
+    if (!tessellator) return tessellator;
+    GLUtesselator* raw = tessellator.get();
+    SetCallback(raw, GLU_TESS_VERTEX_DATA, OnVertex);
+    SetCallback(raw, GLU_TESS_EDGE_FLAG_DATA, OnEdgeFlag);
+    SetCallback(raw, GLU_TESS_ERROR_DATA, OnError);
+    SetCallback(raw, GLU_TESS_COMBINE_DATA, OnCombine);
+    return tessellator;
+}
+
+}  // namespace
+
+bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal,
+                        CapTriangles& result) {
+    thread_local Tessellator tessellator;
+    result.triangles.clear();
+    result.crossings.clear();
+    // A convex outline whose bounds meet no other outline's, as a cut through a limb gives, is covered by a
+    // fan, without the sweep. The others go to the tessellator together.
+    std::vector<std::pair<Vec3, Vec3>> bounds;
+    bounds.reserve(outlines.size());
+    for (const Indices& outline : outlines) {
+        std::pair<Vec3, Vec3> box{Vec3(INFINITY), Vec3(-INFINITY)};
+        for (const uint32_t point : outline) {
+            box.first = glm::min(box.first, points[point]);
+            box.second = glm::max(box.second, points[point]);
+        }
+        bounds.push_back(box);
+    }
+    const auto alone = [&](size_t which) {
+        for (size_t other = 0; other < outlines.size(); ++other) {
+            if (other != which && outlines[other].size() >= 3 &&
+                glm::all(glm::lessThanEqual(bounds[which].first, bounds[other].second)) &&
+                glm::all(glm::lessThanEqual(bounds[other].first, bounds[which].second))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<uint32_t> fanned;
+    std::vector<uint32_t> swept;
+    for (uint32_t which = 0; which < outlines.size(); ++which) {
+        if (outlines[which].size() < 3) continue;
+        (IsConvex(points, outlines[which], normal) && alone(which) ? fanned : swept).push_back(which);
+    }
+    const auto addFans = [&] {
+        for (const uint32_t which : fanned) {
+            const Indices& outline = outlines[which];
+            for (size_t i = 1; i + 1 < outline.size(); ++i) {
+                result.triangles.insert(result.triangles.end(), {outline[0], outline[i], outline[i + 1]});
+            }
+        }
+    };
+    if (swept.empty()) {
+        addFans();
+        return true;
+    }
+    if (!tessellator) tessellator = MakeTessellator();
+    if (!tessellator) return false;
+
+    // The tessellator reads the coordinates when the polygon ends, so they must stay in place until then.
+    std::vector<glm::dvec3> coordinates(points.begin(), points.end());
+    Section section{points, result};
+    GLUtesselator* raw = tessellator.get();
+    gluTessNormal(raw, normal.x, normal.y, normal.z);
+    // Overlapping shells each go round their section once, so covering what is gone round at least once gives
+    // their union, and a hole, gone round once each way, stays open. The second pass covers what is gone
+    // round the other way, as the wall of a hollow split off on its own is.
+    for (const GLdouble rule : {GLU_TESS_WINDING_POSITIVE, GLU_TESS_WINDING_NEGATIVE}) {
+        // What is gone round counter-clockwise, less what is gone round clockwise, falls short of what the
+        // first pass covered only when something is gone round clockwise more often.
+        if (rule == GLU_TESS_WINDING_NEGATIVE &&
+            EnclosedArea(points, outlines, swept, normal) >= CoveredArea(section) * (1 - kAreaShare)) {
+            break;
+        }
+        const size_t first = result.triangles.size();
+        gluTessProperty(raw, GLU_TESS_WINDING_RULE, rule);
+        gluTessBeginPolygon(raw, &section);
+        for (const uint32_t which : swept) {
+            const Indices& outline = outlines[which];
+            gluTessBeginContour(raw);
+            for (const uint32_t point : outline)
+                gluTessVertex(raw, &coordinates[point].x, Section::Tag(point));
+            gluTessEndContour(raw);
+        }
+        gluTessEndPolygon(raw);
+        if (section.failed || result.triangles.size() % 3 != 0) break;
+        if (rule == GLU_TESS_WINDING_NEGATIVE) {
+            for (size_t i = first; i < result.triangles.size(); i += 3) {
+                std::swap(result.triangles[i + 1], result.triangles[i + 2]);
+            }
+        }
+    }
+
+    if (section.failed || result.triangles.size() % 3 != 0) {
+        // A failure may leave it in the middle of a polygon.
+        tessellator.reset();
+        result.triangles.clear();
+        result.crossings.clear();
+        return false;
+    }
+    addFans();
+    return true;
+}
+
+}  // namespace Kerfline

@@ -1,0 +1,33 @@
+// Triangulates the section of a cut from its outlines, as polygons with holes. Where outlines overlap, as
+// those of overlapping shells do, the triangles cover their union once.
+#pragma once
+
+#include "kerfline/core/VirtualMesh.h"
+
+#include <span>
+
+namespace Kerfline {
+
+struct CapTriangles {
+    // A point where outlines cross, or where the triangulation had to join points that nearly coincide.
+    struct Crossing {
+        Vec3 position{};
+        std::array<uint32_t, 4> from{};  // the points it lies between, numbered as in `triangles`
+        std::array<float, 4> weights{};  // how much of each; unused slots weigh nothing
+    };
+
+    // Three points a triangle. The given points come first, then the crossings in the order of `crossings`.
+    Indices triangles;
+    std::vector<Crossing> crossings;
+};
+
+// `outlines` hold indices into `points`, which are distinct positions on a plane with the given normal. An
+// outline goes counter-clockwise about the normal round the solid and clockwise round a hole; one that is
+// not closed is closed by a straight line. The area that outlines go round more often counter-clockwise than
+// clockwise is covered by triangles that go counter-clockwise. The area gone round more often clockwise, as
+// by a shell turned inside out, is covered too, by triangles that go clockwise. Returns false, with no
+// triangles, when the triangulation fails. Each thread has a triangulator of its own.
+bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal,
+                        CapTriangles& result);
+
+}  // namespace Kerfline
