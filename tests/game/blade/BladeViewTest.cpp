@@ -1,10 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/EventPump.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameWorld.h"
-#include "game/blade/DynamicSlasher.h"
 #include "game/blade/Sword.h"
 #include "game/blade/SwordController.h"
 
@@ -113,7 +111,7 @@ protected:
         input.Press(at);
         Step();
         for (int frame = 0; frame < frames; ++frame) {
-            at += pixels / static_cast<float>(frames);
+            at = glm::clamp(at + pixels / static_cast<float>(frames), Vec2(1), ScreenSize() - 1.0f);
             input.Move(at);
             Step();
         }
@@ -256,12 +254,26 @@ TEST_F(BladeView, LiftingTheFingerBringsTheBladeBackToRest) {
             SCOPED_TRACE(fmt::format("{}, time {}", gesture.name, time));
             Stroke(gesture.strokes);
             EXPECT_GT(glm::distance(AimPoint(), restingAim), 0.1f);
+            StepSeconds(0.5f);
+            const int swishes = Heard(EventName::MainSlash);
             Lift();
             StepSeconds(2);
             ExpectSamePose(PoseNow(), rest);
             EXPECT_FALSE(Controller().IsReturning());
+            EXPECT_EQ(Heard(EventName::MainSlash), swishes) << "the way back is not heard as a stroke";
         }
     }
+
+    // A stroke that begins while the blade is on its way back takes it over, and the next lift sends it back.
+    Stroke({{-2, -2}});
+    Lift();
+    Step(6);
+    ASSERT_TRUE(Controller().IsReturning());
+    Stroke({{1, 0}});
+    EXPECT_FALSE(Controller().IsReturning());
+    Lift();
+    StepSeconds(2);
+    ExpectSamePose(PoseNow(), rest);
 }
 
 TEST_F(BladeView, TheBladeStrikesNothingOnItsWayBackToRest) {
