@@ -2,6 +2,7 @@
 #include "engine/platform/EventPump.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/GameWorld.h"
 #include "game/blade/Sword.h"
 #include "game/blade/SwordController.h"
@@ -15,13 +16,17 @@ namespace {
 
 // Portrait phones large and small, and a wide window.
 constexpr glm::ivec2 kWindows[] = {{540, 960}, {400, 700}, {1080, 1920}, {1600, 900}};
+// Every blade that the shop offers.
+constexpr int kBlades = 12;
 // What must show of the blade, along its length from the grip.
 constexpr float kShownShares[] = {0.5f, 1};
 // How far from the edges the blade's tip and middle stay, in shares of the smaller side.
 constexpr float kEdgeMargin = 0.04f;
 // How far on the screen the tip stays from the grip, in shares of the height: a blade that points away
-// from the eye shrinks to a point behind the fist.
+// from the eye shrinks to a sliver above the fist.
 constexpr float kLeastLength = 0.15f;
+// The banner along the bottom edge, in the interface's reference pixels; nothing under it is seen.
+constexpr float kBannerHeight = 140;
 
 // Where what comes down the route is seen, from the runner's origin: bombs stand up to 0.85 to the side,
 // enemies are up to 1.1 tall, and from 4 ahead there is still time to tap or to wind up a stroke.
@@ -101,7 +106,12 @@ protected:
     static Vec2 ScreenSize() { return World::Current().GetScreen().Size(); }
     static float PixelsPerAimUnit() { return World::Current().GetScreen().dpi / Controller().speed; }
 
-    static void UseWindow(glm::ivec2 size) { FitScreen(World::Current().GetScreen(), size); }
+    // With the banner shown, as it is in most play.
+    static void UseWindow(glm::ivec2 size) {
+        Screen& screen = World::Current().GetScreen();
+        FitScreen(screen, size);
+        screen.bannerHeight = kBannerHeight * CanvasScaler().ScaleFactor(screen.Size());
+    }
 
     // Presses where the whole way fits on the screen and drags there in a quick stroke, keeping the finger
     // down.
@@ -221,13 +231,20 @@ TEST_F(BladeView, TheTipAndTheMiddleAreOnTheScreenAtEveryPointOfTheAim) {
             SCOPED_TRACE(fmt::format("{}x{}, aim ({}, {})", window.x, window.y, aim.x, aim.y));
             HoldAimAt(aim);
             ASSERT_TRUE(Near(Vec3(AimPoint(), 0), Vec3(aim, 0), 1e-4f)) << Text(AimPoint());
-            for (const float share : kShownShares) {
-                const Vec2 point = ScreenPointAlongBlade(share);
-                EXPECT_TRUE(ShownArea().Contains(point))
-                    << share << " of the blade at " << Text(point / ScreenSize());
+            // The finger stays down while the blades are swapped, so each is seen at the same aim.
+            for (int blade = 0; blade < kBlades; ++blade) {
+                Player().SetSword(blade);
+                Step();
+                SCOPED_TRACE(Player().usingSword->GetNode().name);
+                for (const float share : kShownShares) {
+                    const Vec2 point = ScreenPointAlongBlade(share);
+                    EXPECT_TRUE(ShownArea().Contains(point))
+                        << share << " of the blade at " << Text(point / ScreenSize());
+                }
+                EXPECT_GE(glm::distance(ScreenPointAlongBlade(0), ScreenPointAlongBlade(1)),
+                          kLeastLength * ScreenSize().y);
             }
-            EXPECT_GE(glm::distance(ScreenPointAlongBlade(0), ScreenPointAlongBlade(1)),
-                      kLeastLength * ScreenSize().y);
+            Player().SetSword(UserData::Instance().bladeUsingId);
             Lift();
         }
     }
@@ -298,11 +315,10 @@ TEST_F(BladeView, TheBladeStrikesNothingOnItsWayBackToRest) {
 TEST_F(BladeView, EveryBladeAtRestLeavesTheLaneAheadClear) {
     Play({}, 0);
     StepSeconds(2.5f);
-    const int blades = static_cast<int>(Player().swordHolder->ChildCount());
-    ASSERT_EQ(blades, 12);
+    ASSERT_EQ(static_cast<int>(Player().swordHolder->ChildCount()), kBlades);
     for (const glm::ivec2 window : kWindows) {
         UseWindow(window);
-        for (int blade = 0; blade < blades; ++blade) {
+        for (int blade = 0; blade < kBlades; ++blade) {
             Player().SetSword(blade);
             Step();
             SCOPED_TRACE(fmt::format("{}x{}, {}", window.x, window.y, Player().usingSword->GetNode().name));
