@@ -99,6 +99,7 @@ void GameWorld::Restart() {
     Route().swingBehaviour->speed = kSwingSpeed;
     Route().swingBehaviour->jumpTime = kHopTime;
     SwordController& controller = *Display().swordController;
+    tunedAim = {controller.rangeMoveX, controller.rangeMoveY, controller.speed};
     controller.rangeMoveX = controller.rangeMoveY = controller.speed = 2;
 }
 

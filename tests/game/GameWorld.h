@@ -95,6 +95,12 @@ protected:
     int Heard(EventName eventName) const;
     const Payload& LastOf(EventName eventName) const;
 
+    // The blade panel's aim rectangle and drag sensitivity as the game sets them, before the fixture
+    // widens them.
+    struct AimTuning {
+        float rangeMoveX = 0, rangeMoveY = 0, speed = 0;
+    } tunedAim;
+
     Testing::LogCapture log;
     Testing::TempFolder dataFolder;
     Testing::TempFolder extraContent;

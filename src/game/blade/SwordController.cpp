@@ -12,6 +12,11 @@ constexpr float kUnknownDpi = 400;
 constexpr float kRollTime = 0.125f;
 constexpr float kGripMoveTime = 0.075f;
 constexpr float kAimSmoothTime = 0.1f;
+// Slow enough that the way back is not heard as a stroke.
+constexpr float kReturnSmoothTime = 0.4f;
+constexpr float kReturnTime = 0.3f;
+// Closer to the rest than this, the aim target is back.
+constexpr float kBackAtRestDistance = 0.01f;
 
 }  // namespace
 
@@ -31,6 +36,16 @@ void SwordController::OnStart() {
 void SwordController::LoadOriSword() {
     SwordRig::LoadOriSword();
     targetVelocity = targetOriPos;
+    isReturning = false;
+}
+
+// Every point of the rectangle is in view, but only the rest keeps the lane ahead clear. Going back there
+// also keeps an aim pinned at an edge, which loses what the finger moves beyond it, from creeping away
+// stroke after stroke.
+void SwordController::OnEndDrag(const PointerEvent&) {
+    targetVelocity = targetOriPos;
+    EaseToRest(kReturnTime);
+    isReturning = true;
 }
 
 Vec2 SwordController::GetOffset(const PointerEvent& eventData) const {
@@ -40,6 +55,7 @@ Vec2 SwordController::GetOffset(const PointerEvent& eventData) const {
 }
 
 void SwordController::InputHandle(const PointerEvent& eventData) {
+    isReturning = false;
     const Vec2 range{rangeMoveX, rangeMoveY};
     const Vec2 aim = glm::clamp(Vec2(targetVelocity) + GetOffset(eventData), -range, range);
     targetVelocity = {aim, targetVelocity.z};
@@ -50,8 +66,10 @@ void SwordController::InputHandle(const PointerEvent& eventData) {
 }
 
 void SwordController::OnLateUpdate() {
+    const float smoothTime = isReturning ? kReturnSmoothTime : kAimSmoothTime;
     target->SetLocalPosition(
-        SmoothDamp(target->LocalPosition(), targetVelocity, velocity, kAimSmoothTime, Time::Delta()));
+        SmoothDamp(target->LocalPosition(), targetVelocity, velocity, smoothTime, Time::Delta()));
+    if (glm::distance(target->LocalPosition(), targetVelocity) < kBackAtRestDistance) isReturning = false;
     FaceTarget();
 }
 

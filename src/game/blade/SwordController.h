@@ -1,5 +1,5 @@
-// The blade panel: drags move an aim point inside a rectangle, and the blade follows it. The first touch
-// starts the run.
+// The blade panel: drags move an aim point inside a rectangle, and the blade follows it. When the finger
+// lifts, the blade goes back to rest. The first touch starts the run.
 #pragma once
 
 #include "game/blade/SwordRig.h"
@@ -14,6 +14,9 @@ public:
     void LoadOriSword() override;
     // A drag's movement in the aim point's units: `speed` of them to the inch.
     Vec2 GetOffset(const PointerEvent& eventData) const;
+    // From the lifting of the finger until the blade is back at rest or the next drag. A blade on its way
+    // back is not a stroke.
+    bool IsReturning() const { return isReturning; }
 
     // Half the size of the rectangle.
     float rangeMoveX = 0.6f;
@@ -28,6 +31,9 @@ private:
     void OnLateUpdate() override;
     void OnPointerDown(const PointerEvent&) override { StartPlayIfPaused(); }
     void OnDrag(const PointerEvent& eventData) override { InputHandle(eventData); }
+    void OnEndDrag(const PointerEvent&) override;
+
+    bool isReturning = false;
 };
 
 }  // namespace Game

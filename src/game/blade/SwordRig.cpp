@@ -18,6 +18,7 @@ void SwordRig::Describe(Schema<SwordRig>& schema) {
 void SwordRig::OnStart() {
     swordOriPos = sword->LocalPosition();
     swordOriRotate = sword->LocalRotation();
+    swordOriRoll = sword->LocalEuler().z;
     targetOriPos = target->LocalPosition();
     EventCenter::RegisterEvent<&SwordRig::OnLoadLevel>(EventName::LoadLevel, *this);
 }
@@ -40,6 +41,14 @@ void SwordRig::RollAlong(const Vec2& movement, float duration) {
     swordEndAngle = sword->LocalEuler();
     swordEndAngle.z = -SignedAngle(Normalized(movement), {0, -1});
     Tweens::LocalRotate(*sword, swordEndAngle, duration);
+}
+
+void SwordRig::EaseToRest(float duration) {
+    Tweens::Kill(*sword);
+    Vec3 euler = sword->LocalEuler();
+    euler.z = swordOriRoll;
+    Tweens::LocalRotate(*sword, euler, duration);
+    Tweens::LocalMove(*sword, swordOriPos, duration);
 }
 
 void SwordRig::FaceTarget() {

@@ -30,6 +30,9 @@ protected:
 
     static void StartPlayIfPaused();
     void RollAlong(const Vec2& movement, float duration);
+    // Turns the blade's roll and moves its grip back to how they were at the start. Its facing is left to
+    // the aim target.
+    void EaseToRest(float duration);
     // Points the blade at the aim target and keeps its roll.
     void FaceTarget();
 
@@ -40,6 +43,7 @@ private:
 
     Vec3 swordOriPos{};
     Quat swordOriRotate = kNoRotation;
+    float swordOriRoll = 0;
 };
 
 }  // namespace Game
