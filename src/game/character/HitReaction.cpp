@@ -70,6 +70,9 @@ void HitReaction::Describe(Schema<HitReaction>& schema) {
 }
 
 void HitReaction::Struck() {
+    // The dead feel nothing: a later blow, as from the second shot of a pair, neither flashes nor moves the
+    // fallen view.
+    if (fallen) return;
     PlayZone::Inst->cameraController->ShakeCamera(kShakeTime, kShakeAmplitude, kShakeFrequency);
     if (HitFlash* flash = GameManager::Inst->gameLayer->GetNode().GetInChildren<HitFlash>()) flash->Play();
 
@@ -82,6 +85,7 @@ void HitReaction::Struck() {
 
     // A blow that leaves the runner standing does not stop the run either.
     if (GetNode().Require<Health>().value > 0) return;
+    fallen = true;
     StopAllRoutines();
     StartRoutine(Recoil());
 }
@@ -130,6 +134,7 @@ void HitReaction::OnLateUpdate() {
     if (GetNode().Require<Health>().value > 0) {
         // Alive again, after a level load.
         recoiled = backedOff = 0;
+        fallen = false;
         if (eye.LocalPosition() != eyePlace) eye.SetLocalPosition(eyePlace);
         return;
     }

@@ -14,7 +14,7 @@ class HitReaction : public Component {
 public:
     static void Describe(Schema<HitReaction>& schema);
 
-    // After every blow that the runner takes.
+    // After every blow that the runner takes; those after the killing blow are not felt.
     void Struck();
 
     // How far, and for how many seconds, a killing blow throws the view back.
@@ -37,6 +37,8 @@ private:
     Vec3 eyePlace{};
     float recoiled = 0;
     float backedOff = 0;
+    // From the killing blow until the runner lives again.
+    bool fallen = false;
 };
 
 }  // namespace Game

@@ -224,6 +224,13 @@ TEST_F(Combat, AKillingBlowShowsInItsFrameAndTheFallenViewStaysOutOfEveryBody) {
                 EXPECT_EQ(ShellsAround(*body, nearPlane), 0) << body->GetNode().Path();
             }
         }
+
+        // A later blow, as from the second shot of a pair, is not felt by the dead.
+        const Vec3 fallenAt = eye.Position();
+        Player().health->TakeDame(1);
+        StepSeconds(0.1f);
+        EXPECT_LT(glm::distance(eye.Position(), fallenAt), 1e-3f);
+        EXPECT_FALSE(Display().GetNode().GetInChildren<HitFlash>()->IsShowing());
     }
 }
 
