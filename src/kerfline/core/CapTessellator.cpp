@@ -1,5 +1,7 @@
 #include "kerfline/core/CapTessellator.h"
 
+#include "kerfline/core/CapEars.h"
+
 #include <GL/glu.h>
 
 #include <cmath>
@@ -164,7 +166,7 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
     std::vector<uint32_t> swept;
     for (uint32_t which = 0; which < outlines.size(); ++which) {
         if (outlines[which].size() < 3) continue;
-        (IsConvex(points, outlines[which], normal) && alone(which) ? fanned : swept).push_back(which);
+        (alone(which) && IsConvex(points, outlines[which], normal) ? fanned : swept).push_back(which);
     }
     const auto addFans = [&] {
         for (const uint32_t which : fanned) {
@@ -174,7 +176,8 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
             }
         }
     };
-    if (swept.empty()) {
+    // Outlines that neither cross nor touch, holes and all, have their ears cut; the rest are swept.
+    if (ClipEars(points, outlines, swept, normal, result.triangles)) {
         addFans();
         return true;
     }

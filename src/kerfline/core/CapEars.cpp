@@ -1,0 +1,525 @@
+#include "kerfline/core/CapEars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace Kerfline {
+namespace {
+
+struct Point2 {
+    double x;
+    double y;
+};
+
+// Twice the signed area of the triangle: positive when it goes counter-clockwise.
+double Orient(const Point2& a, const Point2& b, const Point2& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+double SquaredDistance(const Point2& a, const Point2& b) {
+    return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+}
+
+// A turn whose sine is smaller than this may be straight, or go either way: the triangulation never relies on
+// one, and outlines that come this near each other are left to the tessellator.
+constexpr double kLeastSine = 1e-9;
+constexpr double kLeastSineSquared = kLeastSine * kLeastSine;
+
+// Whether the turn from a to b and on to c, which is twice that triangle's signed area, is too small to
+// tell its way.
+bool Doubtful(double orient, const Point2& a, const Point2& b, const Point2& c) {
+    return orient * orient <= kLeastSineSquared * SquaredDistance(a, b) * SquaredDistance(a, c);
+}
+
+// Whether c lies clearly left of the line from a through b.
+bool ClearlyLeft(const Point2& a, const Point2& b, const Point2& c) {
+    const double orient = Orient(a, b, c);
+    return orient > 0 && !Doubtful(orient, a, b, c);
+}
+
+// Whether c lies clearly on one side of the line through a and b, and d too, on the same side.
+bool BothClearlyOnOneSide(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
+    const double first = Orient(a, b, c);
+    const double second = Orient(a, b, d);
+    return (first > 0) == (second > 0) && !Doubtful(first, a, b, c) && !Doubtful(second, a, b, d);
+}
+
+// Cells of a grid over the section, each listing what lies in it.
+class Grid {
+public:
+    void Reset(const Point2& low, const Point2& high, size_t items) {
+        origin = low;
+        const double width = std::max(high.x - low.x, 1e-30);
+        const double height = std::max(high.y - low.y, 1e-30);
+        const double side = std::sqrt(width * height / static_cast<double>(std::max<size_t>(items, 1)));
+        columns = std::clamp(static_cast<int>(width / side) + 1, 1, 512);
+        rows = std::clamp(static_cast<int>(height / side) + 1, 1, 512);
+        scale = {columns / width, rows / height};
+        first.assign(static_cast<size_t>(columns) * rows + 1, 0);
+        entries.clear();
+    }
+
+    int Column(double x) const {
+        return std::clamp(static_cast<int>((x - origin.x) * scale.x), 0, columns - 1);
+    }
+    int Row(double y) const { return std::clamp(static_cast<int>((y - origin.y) * scale.y), 0, rows - 1); }
+
+    // Items are given twice, first only to count them, then to place them.
+    template <typename Visit>
+    void Cells(const Point2& low, const Point2& high, Visit visit) const {
+        for (int row = Row(low.y); row <= Row(high.y); ++row) {
+            for (int column = Column(low.x); column <= Column(high.x); ++column) {
+                visit(static_cast<size_t>(row) * columns + column);
+            }
+        }
+    }
+    // The cells that the triangle reaches into, row by row, and a little more.
+    template <typename Visit>
+    void CellsOfTriangle(const Point2& a, const Point2& b, const Point2& c, Visit visit) const {
+        const Point2 corners[] = {a, b, c};
+        const double low = std::min({a.y, b.y, c.y});
+        const double high = std::max({a.y, b.y, c.y});
+        const double margin = 1e-6 / std::min(scale.x, scale.y);
+        for (int row = Row(low - margin); row <= Row(high + margin); ++row) {
+            const double bottom = std::max(origin.y + row / scale.y - margin, low);
+            const double top = std::min(origin.y + (row + 1) / scale.y + margin, high);
+            double left = INFINITY;
+            double right = -INFINITY;
+            for (int i = 0; i < 3; ++i) {
+                const Point2& p = corners[i];
+                const Point2& q = corners[(i + 1) % 3];
+                if (p.y >= bottom && p.y <= top) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                }
+                for (const double y : {bottom, top}) {
+                    if ((p.y - y) * (q.y - y) < 0) {
+                        const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            if (!(left <= right)) continue;
+            for (int column = Column(left - margin); column <= Column(right + margin); ++column) {
+                visit(static_cast<size_t>(row) * columns + column);
+            }
+        }
+    }
+    size_t CellCount() const { return first.size() - 1; }
+    void Count(size_t cell) { ++first[cell + 1]; }
+    void EndCounting() {
+        std::partial_sum(first.begin(), first.end(), first.begin());
+        entries.resize(first.back());
+        filled.assign(first.begin(), first.end() - 1);
+    }
+    void Place(size_t cell, uint32_t item) { entries[filled[cell]++] = item; }
+    std::span<const uint32_t> In(size_t cell) const {
+        return std::span(entries).subspan(first[cell], first[cell + 1] - first[cell]);
+    }
+
+private:
+    Point2 origin{};
+    Point2 scale{};
+    int columns = 1;
+    int rows = 1;
+    std::vector<uint32_t> first;
+    std::vector<uint32_t> filled;
+    std::vector<uint32_t> entries;
+};
+
+struct Contour {
+    uint32_t first;  // its nodes are first .. first + count - 1
+    uint32_t count;
+    double area;  // signed
+    Point2 low;
+    Point2 high;
+    uint32_t holder;  // the smallest outline round it, or itself
+};
+
+constexpr uint32_t kNone = UINT32_MAX;
+
+// Everything one triangulation works on, kept from cut to cut so that it allocates nothing once warm.
+struct Work {
+    std::vector<Point2> at;       // by node
+    std::vector<uint32_t> point;  // by node: which of the given points it is
+    std::vector<uint32_t> contourOf;
+    std::vector<uint32_t> previous;
+    std::vector<uint32_t> next;
+    std::vector<uint8_t> removed;
+    std::vector<Contour> contours;
+    std::vector<uint8_t> pointUsed;
+    std::vector<uint32_t> holes;
+    Grid grid;
+
+    uint32_t AddNode(const Point2& position, uint32_t given, uint32_t contour) {
+        at.push_back(position);
+        point.push_back(given);
+        contourOf.push_back(contour);
+        previous.push_back(kNone);
+        next.push_back(kNone);
+        removed.push_back(0);
+        return static_cast<uint32_t>(at.size() - 1);
+    }
+};
+
+// Whether two edges, each from a node to the next in its outline, meet. Edges that share a corner meet there
+// only, unless they fold back along each other.
+bool EdgesMeet(const Work& work, uint32_t edge, uint32_t other) {
+    const uint32_t edgeEnd = work.next[edge];
+    const uint32_t otherEnd = work.next[other];
+    const Point2& a = work.at[edge];
+    const Point2& b = work.at[edgeEnd];
+    const Point2& c = work.at[other];
+    const Point2& d = work.at[otherEnd];
+    if (edgeEnd == other || otherEnd == edge) {
+        // The corner they share, and the far ends.
+        const bool forwards = edgeEnd == other;
+        const Point2& corner = forwards ? b : a;
+        const Point2& from = forwards ? a : b;
+        const Point2& to = forwards ? d : c;
+        const double dot = (from.x - corner.x) * (to.x - corner.x) + (from.y - corner.y) * (to.y - corner.y);
+        return dot > 0 && Doubtful(Orient(corner, from, to), corner, from, to);
+    }
+    if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+        std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y)) {
+        return false;
+    }
+    return !BothClearlyOnOneSide(a, b, c, d) && !BothClearlyOnOneSide(c, d, a, b);
+}
+
+// Whether any two edges of the outlines meet, or the grid finds them too crowded to tell cheaply.
+bool AnyEdgesMeet(Work& work, const Point2& low, const Point2& high) {
+    const size_t edges = work.at.size();
+    Grid& grid = work.grid;
+    grid.Reset(low, high, edges);
+    const auto bounds = [&](uint32_t edge) {
+        const Point2& a = work.at[edge];
+        const Point2& b = work.at[work.next[edge]];
+        return std::pair{Point2{std::min(a.x, b.x), std::min(a.y, b.y)},
+                         Point2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    // Long edges that cross many cells are few in a cut's outlines; where they are not, the tessellator
+    // copes.
+    const size_t mostEntries = 16 * edges + 1024;
+    size_t entries = 0;
+    for (uint32_t edge = 0; edge < edges; ++edge) {
+        const auto [from, to] = bounds(edge);
+        grid.Cells(from, to, [&](size_t cell) {
+            grid.Count(cell);
+            ++entries;
+        });
+        if (entries > mostEntries) return true;
+    }
+    grid.EndCounting();
+    for (uint32_t edge = 0; edge < edges; ++edge) {
+        const auto [from, to] = bounds(edge);
+        grid.Cells(from, to, [&](size_t cell) { grid.Place(cell, edge); });
+    }
+    size_t budget = 64 * edges + 4096;
+    for (size_t cell = 0; cell < grid.CellCount(); ++cell) {
+        const std::span<const uint32_t> inCell = grid.In(cell);
+        for (size_t i = 0; i < inCell.size(); ++i) {
+            for (size_t j = i + 1; j < inCell.size(); ++j) {
+                if (budget-- == 0 || EdgesMeet(work, inCell[i], inCell[j])) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether the point lies inside the contour, counting crossings of a ray towards +x.
+bool Inside(const Work& work, const Contour& contour, const Point2& p) {
+    if (p.x < contour.low.x || p.x > contour.high.x || p.y < contour.low.y || p.y > contour.high.y)
+        return false;
+    bool inside = false;
+    for (uint32_t node = contour.first; node < contour.first + contour.count; ++node) {
+        const Point2& a = work.at[node];
+        const Point2& b = work.at[work.next[node]];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Whether the direction from the node towards p lies inside the corner that the polygon makes there.
+bool CornerFaces(const Work& work, uint32_t node, const Point2& p) {
+    const Point2& at = work.at[node];
+    const Point2& before = work.at[work.previous[node]];
+    const Point2& after = work.at[work.next[node]];
+    const bool fromNext = Orient(at, after, p) > 0;
+    const bool toPrevious = Orient(at, p, before) > 0;
+    return Orient(before, at, after) > 0 ? fromNext && toPrevious : fromNext || toPrevious;
+}
+
+// Joins the hole into the polygon that `start` is a node of, by a pair of edges from its rightmost corner to
+// a corner it sees on the ray towards +x. Returns false where it finds none.
+bool JoinHole(Work& work, uint32_t start, const Contour& hole) {
+    uint32_t corner = hole.first;
+    for (uint32_t node = hole.first; node < hole.first + hole.count; ++node) {
+        if (work.at[node].x > work.at[corner].x) corner = node;
+    }
+    const Point2 m = work.at[corner];
+
+    // The nearest edge that the ray crosses.
+    uint32_t hit = kNone;
+    double hitX = INFINITY;
+    uint32_t node = start;
+    do {
+        const Point2& a = work.at[node];
+        const Point2& b = work.at[work.next[node]];
+        if ((a.y > m.y) != (b.y > m.y)) {
+            const double x = a.x + (m.y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (x > m.x && x < hitX) {
+                hitX = x;
+                hit = node;
+            }
+        }
+        node = work.next[node];
+    } while (node != start);
+    if (hit == kNone) return false;
+
+    // The edge's corner farther along the ray, unless a corner inside the triangle between it, the crossing
+    // and the hole's corner lies nearer the ray's direction.
+    const Point2 crossing{hitX, m.y};
+    uint32_t target = work.at[hit].x > work.at[work.next[hit]].x ? hit : work.next[hit];
+    const Point2 far = work.at[target];
+    double bestSlope = std::abs(far.y - m.y) / (far.x - m.x);
+    node = start;
+    do {
+        const Point2& p = work.at[node];
+        if (p.x > m.x && work.point[node] != work.point[target]) {
+            const double o1 = Orient(m, crossing, p);
+            const double o2 = Orient(crossing, far, p);
+            const double o3 = Orient(far, m, p);
+            const double slope = std::abs(p.y - m.y) / (p.x - m.x);
+            if (((o1 >= 0 && o2 >= 0 && o3 >= 0) || (o1 <= 0 && o2 <= 0 && o3 <= 0)) && slope < bestSlope) {
+                bestSlope = slope;
+                target = node;
+            }
+        }
+        node = work.next[node];
+    } while (node != start);
+
+    // A corner where the polygon passes twice, as at an earlier join, is joined where it faces the hole.
+    if (!CornerFaces(work, target, m)) {
+        uint32_t facing = kNone;
+        node = start;
+        do {
+            if (work.point[node] == work.point[target] && CornerFaces(work, node, m)) facing = node;
+            node = work.next[node];
+        } while (node != start && facing == kNone);
+        if (facing == kNone) return false;
+        target = facing;
+    }
+
+    const uint32_t holeCopy = work.AddNode(m, work.point[corner], work.contourOf[corner]);
+    const uint32_t targetCopy = work.AddNode(work.at[target], work.point[target], work.contourOf[target]);
+    const uint32_t targetNext = work.next[target];
+    const uint32_t cornerPrevious = work.previous[corner];
+    work.next[target] = corner;
+    work.previous[corner] = target;
+    work.next[cornerPrevious] = holeCopy;
+    work.previous[holeCopy] = cornerPrevious;
+    work.next[holeCopy] = targetCopy;
+    work.previous[targetCopy] = holeCopy;
+    work.next[targetCopy] = targetNext;
+    work.previous[targetNext] = targetCopy;
+    return true;
+}
+
+bool IsConvexCorner(const Work& work, uint32_t node) {
+    return ClearlyLeft(work.at[work.previous[node]], work.at[node], work.at[work.next[node]]);
+}
+
+// Whether the triangle of the node and its neighbours is an ear: clearly convex, with no other corner of the
+// polygon inside it or on its edges. Only corners that are not convex need be looked at.
+bool IsEar(const Work& work, uint32_t ear) {
+    const uint32_t before = work.previous[ear];
+    const uint32_t after = work.next[ear];
+    const Point2& a = work.at[before];
+    const Point2& b = work.at[ear];
+    const Point2& c = work.at[after];
+    if (!ClearlyLeft(a, b, c)) return false;
+    const Point2 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
+    const Point2 high{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
+    bool clear = true;
+    work.grid.CellsOfTriangle(a, b, c, [&](size_t cell) {
+        if (!clear) return;
+        for (const uint32_t node : work.grid.In(cell)) {
+            if (work.removed[node] || node == ear || node == before || node == after) continue;
+            const uint32_t given = work.point[node];
+            if (given == work.point[ear] || given == work.point[before] || given == work.point[after])
+                continue;
+            const Point2& p = work.at[node];
+            if (p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y) continue;
+            // Inside, on an edge, or too near one to tell.
+            const auto notOutside = [&](const Point2& from, const Point2& to) {
+                const double orient = Orient(from, to, p);
+                return orient >= 0 || Doubtful(orient, from, to, p);
+            };
+            if (notOutside(a, b) && notOutside(b, c) && notOutside(c, a) && !IsConvexCorner(work, node)) {
+                clear = false;
+                return;
+            }
+        }
+    });
+    return clear;
+}
+
+// Cuts ears off the polygon that `start` is a node of until one triangle is left. Returns false where it
+// finds no ear.
+bool CutEars(Work& work, uint32_t start, size_t count, Indices& triangles) {
+    const auto emit = [&](uint32_t node) {
+        triangles.insert(triangles.end(),
+                         {work.point[work.previous[node]], work.point[node], work.point[work.next[node]]});
+    };
+    uint32_t ear = start;
+    for (size_t misses = 0; count > 3;) {
+        if (IsEar(work, ear)) {
+            emit(ear);
+            const uint32_t before = work.previous[ear];
+            const uint32_t after = work.next[ear];
+            work.next[before] = after;
+            work.previous[after] = before;
+            work.removed[ear] = 1;
+            --count;
+            misses = 0;
+            ear = work.next[after];
+            continue;
+        }
+        if (++misses > count) return false;
+        ear = work.next[ear];
+    }
+    if (!IsConvexCorner(work, ear)) return false;
+    emit(ear);
+    return true;
+}
+
+Point2 Project(const glm::dvec3& position, const glm::dvec3& origin, const glm::dvec3& u,
+               const glm::dvec3& v) {
+    const glm::dvec3 offset = position - origin;
+    return {glm::dot(offset, u), glm::dot(offset, v)};
+}
+
+}  // namespace
+
+bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
+              std::span<const uint32_t> chosen, const Vec3& normal, Indices& triangles) {
+    thread_local Work work;
+    work.at.clear();
+    work.point.clear();
+    work.contourOf.clear();
+    work.previous.clear();
+    work.next.clear();
+    work.removed.clear();
+    work.contours.clear();
+    work.holes.clear();
+    if (chosen.empty()) return true;
+    // Beyond this many corners the tessellator's sweep does as well.
+    constexpr size_t kMostCorners = 256;
+    size_t corners = 0;
+    for (const uint32_t which : chosen) corners += outlines[which].size();
+    if (corners > kMostCorners) return false;
+
+    // Axes on the plane, so that counter-clockwise about the normal is counter-clockwise on them.
+    const glm::dvec3 n = glm::normalize(glm::dvec3(normal));
+    const glm::dvec3 u = glm::normalize(std::abs(n.x) < 0.6 ? glm::cross(n, glm::dvec3(1, 0, 0))
+                                                            : glm::cross(n, glm::dvec3(0, 1, 0)));
+    const glm::dvec3 v = glm::cross(n, u);
+    const glm::dvec3 origin = points[outlines[chosen[0]][0]];
+
+    work.pointUsed.assign(points.size(), 0);
+    Point2 low{INFINITY, INFINITY};
+    Point2 high{-INFINITY, -INFINITY};
+    for (const uint32_t which : chosen) {
+        const Indices& outline = outlines[which];
+        if (outline.size() < 3) return false;
+        Contour contour{static_cast<uint32_t>(work.at.size()),
+                        static_cast<uint32_t>(outline.size()),
+                        0,
+                        {INFINITY, INFINITY},
+                        {-INFINITY, -INFINITY},
+                        kNone};
+        const auto id = static_cast<uint32_t>(work.contours.size());
+        for (const uint32_t given : outline) {
+            // A point that two outlines share, or one twice, is where they touch.
+            if (work.pointUsed[given]) return false;
+            work.pointUsed[given] = 1;
+            const Point2 p = Project(points[given], origin, u, v);
+            work.AddNode(p, given, id);
+            contour.low = {std::min(contour.low.x, p.x), std::min(contour.low.y, p.y)};
+            contour.high = {std::max(contour.high.x, p.x), std::max(contour.high.y, p.y)};
+        }
+        for (uint32_t i = 0; i < contour.count; ++i) {
+            const uint32_t node = contour.first + i;
+            const uint32_t following = contour.first + (i + 1) % contour.count;
+            work.next[node] = following;
+            work.previous[following] = node;
+            contour.area += work.at[node].x * work.at[following].y - work.at[following].x * work.at[node].y;
+        }
+        contour.area /= 2;
+        if (!std::isfinite(contour.area) || contour.area == 0) return false;
+        low = {std::min(low.x, contour.low.x), std::min(low.y, contour.low.y)};
+        high = {std::max(high.x, contour.high.x), std::max(high.y, contour.high.y)};
+        work.contours.push_back(contour);
+    }
+    if (!(high.x > low.x && high.y > low.y) || AnyEdgesMeet(work, low, high)) return false;
+
+    // With no crossings, outlines nest. Each place must be gone round once, or not at all: just inside a
+    // solid outline once, just inside a hole's not at all. Then each hole lies straight inside a solid one.
+    std::vector<Contour>& contours = work.contours;
+    for (uint32_t c = 0; c < contours.size(); ++c) {
+        const Point2& p = work.at[contours[c].first];
+        int windings = contours[c].area > 0 ? 1 : -1;
+        double holderArea = INFINITY;
+        for (uint32_t d = 0; d < contours.size(); ++d) {
+            if (d == c || !Inside(work, contours[d], p)) continue;
+            windings += contours[d].area > 0 ? 1 : -1;
+            if (std::abs(contours[d].area) < holderArea) {
+                holderArea = std::abs(contours[d].area);
+                contours[c].holder = d;
+            }
+        }
+        if (windings != (contours[c].area > 0 ? 1 : 0)) return false;
+        if (contours[c].area < 0) work.holes.push_back(c);
+    }
+
+    // Holes farther along +x first, so that no ray from a later hole passes one not yet joined.
+    std::ranges::sort(work.holes, std::greater{}, [&](uint32_t hole) { return contours[hole].high.x; });
+    const size_t before = triangles.size();
+    for (uint32_t c = 0; c < contours.size(); ++c) {
+        if (contours[c].area < 0) continue;
+        size_t count = contours[c].count;
+        for (const uint32_t hole : work.holes) {
+            if (contours[hole].holder != c) continue;
+            if (!JoinHole(work, contours[c].first, contours[hole])) {
+                triangles.resize(before);
+                return false;
+            }
+            count += contours[hole].count + 2;
+        }
+        // The grid lists the corners of this polygon, for the ear tests.
+        Point2 polygonLow = contours[c].low;
+        Point2 polygonHigh = contours[c].high;
+        work.grid.Reset(polygonLow, polygonHigh, count);
+        uint32_t node = contours[c].first;
+        do {
+            work.grid.Cells(work.at[node], work.at[node], [&](size_t cell) { work.grid.Count(cell); });
+            node = work.next[node];
+        } while (node != contours[c].first);
+        work.grid.EndCounting();
+        do {
+            work.grid.Cells(work.at[node], work.at[node], [&](size_t cell) { work.grid.Place(cell, node); });
+            node = work.next[node];
+        } while (node != contours[c].first);
+        if (!CutEars(work, contours[c].first, count, triangles)) {
+            triangles.resize(before);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Kerfline
