@@ -345,7 +345,7 @@ bool IsEar(const Work& work, uint32_t ear) {
     const Point2 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
     const Point2 high{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
     bool clear = true;
-    work.grid.CellsOfTriangle(a, b, c, [&](size_t cell) {
+    const auto visit = [&](size_t cell) {
         if (!clear) return;
         for (const uint32_t node : work.grid.In(cell)) {
             if (work.removed[node] || node == ear || node == before || node == after) continue;
@@ -364,7 +364,14 @@ bool IsEar(const Work& work, uint32_t ear) {
                 return;
             }
         }
-    });
+    };
+    // A small triangle's bounds reach few cells; a long one's reach many that it misses.
+    if (work.grid.Column(high.x) - work.grid.Column(low.x) < 2 ||
+        work.grid.Row(high.y) - work.grid.Row(low.y) < 2) {
+        work.grid.Cells(low, high, visit);
+    } else {
+        work.grid.CellsOfTriangle(a, b, c, visit);
+    }
     return clear;
 }
 
@@ -500,20 +507,28 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
             }
             count += contours[hole].count + 2;
         }
-        // The grid lists the corners of this polygon, for the ear tests.
-        Point2 polygonLow = contours[c].low;
-        Point2 polygonHigh = contours[c].high;
-        work.grid.Reset(polygonLow, polygonHigh, count);
-        uint32_t node = contours[c].first;
+        // The grid lists the corners of this polygon that are not convex, which alone can lie inside an ear.
+        // A corner only ever grows more convex as ears are cut.
+        const uint32_t start = contours[c].first;
+        size_t concave = 0;
+        uint32_t node = start;
         do {
-            work.grid.Cells(work.at[node], work.at[node], [&](size_t cell) { work.grid.Count(cell); });
+            concave += !IsConvexCorner(work, node);
             node = work.next[node];
-        } while (node != contours[c].first);
+        } while (node != start);
+        work.grid.Reset(contours[c].low, contours[c].high, concave / 2);
+        do {
+            if (!IsConvexCorner(work, node))
+                work.grid.Cells(work.at[node], work.at[node], [&](size_t cell) { work.grid.Count(cell); });
+            node = work.next[node];
+        } while (node != start);
         work.grid.EndCounting();
         do {
-            work.grid.Cells(work.at[node], work.at[node], [&](size_t cell) { work.grid.Place(cell, node); });
+            if (!IsConvexCorner(work, node))
+                work.grid.Cells(work.at[node], work.at[node],
+                                [&](size_t cell) { work.grid.Place(cell, node); });
             node = work.next[node];
-        } while (node != contours[c].first);
+        } while (node != start);
         if (!CutEars(work, contours[c].first, count, triangles)) {
             triangles.resize(before);
             return false;
