@@ -472,10 +472,10 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
         high = {std::max(high.x, contour.high.x), std::max(high.y, contour.high.y)};
         work.contours.push_back(contour);
     }
-    if (!(high.x > low.x && high.y > low.y) || AnyEdgesMeet(work, low, high)) return false;
-
-    // With no crossings, outlines nest. Each place must be gone round once, or not at all: just inside a
+    if (!(high.x > low.x && high.y > low.y)) return false;
+    // Without crossings, outlines nest. Each place must be gone round once, or not at all: just inside a
     // solid outline once, just inside a hole's not at all. Then each hole lies straight inside a solid one.
+    // This is looked at first, as it is cheaper and finds most overlapping shells.
     std::vector<Contour>& contours = work.contours;
     for (uint32_t c = 0; c < contours.size(); ++c) {
         const Point2& p = work.at[contours[c].first];
@@ -492,6 +492,7 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
         if (windings != (contours[c].area > 0 ? 1 : 0)) return false;
         if (contours[c].area < 0) work.holes.push_back(c);
     }
+    if (AnyEdgesMeet(work, low, high)) return false;
 
     // Holes farther along +x first, so that no ray from a later hole passes one not yet joined.
     std::ranges::sort(work.holes, std::greater{}, [&](uint32_t hole) { return contours[hole].high.x; });
