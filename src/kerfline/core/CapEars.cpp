@@ -74,39 +74,6 @@ public:
             }
         }
     }
-    // The cells that the triangle reaches into, row by row, and a little more.
-    template <typename Visit>
-    void CellsOfTriangle(const Point2& a, const Point2& b, const Point2& c, Visit visit) const {
-        const Point2 corners[] = {a, b, c};
-        const double low = std::min({a.y, b.y, c.y});
-        const double high = std::max({a.y, b.y, c.y});
-        const double margin = 1e-6 / std::min(scale.x, scale.y);
-        for (int row = Row(low - margin); row <= Row(high + margin); ++row) {
-            const double bottom = std::max(origin.y + row / scale.y - margin, low);
-            const double top = std::min(origin.y + (row + 1) / scale.y + margin, high);
-            double left = INFINITY;
-            double right = -INFINITY;
-            for (int i = 0; i < 3; ++i) {
-                const Point2& p = corners[i];
-                const Point2& q = corners[(i + 1) % 3];
-                if (p.y >= bottom && p.y <= top) {
-                    left = std::min(left, p.x);
-                    right = std::max(right, p.x);
-                }
-                for (const double y : {bottom, top}) {
-                    if ((p.y - y) * (q.y - y) < 0) {
-                        const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
-                }
-            }
-            if (!(left <= right)) continue;
-            for (int column = Column(left - margin); column <= Column(right + margin); ++column) {
-                visit(static_cast<size_t>(row) * columns + column);
-            }
-        }
-    }
     size_t CellCount() const { return first.size() - 1; }
     void Count(size_t cell) { ++first[cell + 1]; }
     void EndCounting() {
@@ -151,6 +118,7 @@ struct Work {
     std::vector<Contour> contours;
     std::vector<uint8_t> pointUsed;
     std::vector<uint32_t> holes;
+    std::vector<uint32_t> concave;  // the corners of a polygon that are not convex, from left to right
     Grid grid;
 
     uint32_t AddNode(const Point2& position, uint32_t given, uint32_t contour) {
@@ -344,35 +312,26 @@ bool IsEar(const Work& work, uint32_t ear) {
     if (!ClearlyLeft(a, b, c)) return false;
     const Point2 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
     const Point2 high{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
-    bool clear = true;
-    const auto visit = [&](size_t cell) {
-        if (!clear) return;
-        for (const uint32_t node : work.grid.In(cell)) {
-            if (work.removed[node] || node == ear || node == before || node == after) continue;
-            const uint32_t given = work.point[node];
-            if (given == work.point[ear] || given == work.point[before] || given == work.point[after])
-                continue;
-            const Point2& p = work.at[node];
-            if (p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y) continue;
-            // Inside, on an edge, or too near one to tell.
-            const auto notOutside = [&](const Point2& from, const Point2& to) {
-                const double orient = Orient(from, to, p);
-                return orient >= 0 || Doubtful(orient, from, to, p);
-            };
-            if (notOutside(a, b) && notOutside(b, c) && notOutside(c, a) && !IsConvexCorner(work, node)) {
-                clear = false;
-                return;
-            }
-        }
+    // Inside, on an edge, or too near one to tell.
+    const auto notOutside = [&](const Point2& from, const Point2& to, const Point2& p) {
+        const double orient = Orient(from, to, p);
+        return orient >= 0 || Doubtful(orient, from, to, p);
     };
-    // A small triangle's bounds reach few cells; a long one's reach many that it misses.
-    if (work.grid.Column(high.x) - work.grid.Column(low.x) < 2 ||
-        work.grid.Row(high.y) - work.grid.Row(low.y) < 2) {
-        work.grid.Cells(low, high, visit);
-    } else {
-        work.grid.CellsOfTriangle(a, b, c, visit);
+    const auto firstRight =
+        std::ranges::lower_bound(work.concave, low.x, {}, [&](uint32_t node) { return work.at[node].x; });
+    for (auto at = firstRight; at != work.concave.end(); ++at) {
+        const uint32_t node = *at;
+        const Point2& p = work.at[node];
+        if (p.x > high.x) break;
+        if (p.y < low.y || p.y > high.y || work.removed[node] || node == ear || node == before ||
+            node == after)
+            continue;
+        const uint32_t given = work.point[node];
+        if (given == work.point[ear] || given == work.point[before] || given == work.point[after]) continue;
+        if (notOutside(a, b, p) && notOutside(b, c, p) && notOutside(c, a, p) && !IsConvexCorner(work, node))
+            return false;
     }
-    return clear;
+    return true;
 }
 
 // Cuts ears off the polygon that `start` is a node of until one triangle is left. Returns false where it
@@ -508,28 +467,16 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
             }
             count += contours[hole].count + 2;
         }
-        // The grid lists the corners of this polygon that are not convex, which alone can lie inside an ear.
-        // A corner only ever grows more convex as ears are cut.
+        // The corners of this polygon that are not convex, which alone can lie inside an ear. A corner only
+        // ever grows more convex as ears are cut.
         const uint32_t start = contours[c].first;
-        size_t concave = 0;
+        work.concave.clear();
         uint32_t node = start;
         do {
-            concave += !IsConvexCorner(work, node);
+            if (!IsConvexCorner(work, node)) work.concave.push_back(node);
             node = work.next[node];
         } while (node != start);
-        work.grid.Reset(contours[c].low, contours[c].high, concave / 2);
-        do {
-            if (!IsConvexCorner(work, node))
-                work.grid.Cells(work.at[node], work.at[node], [&](size_t cell) { work.grid.Count(cell); });
-            node = work.next[node];
-        } while (node != start);
-        work.grid.EndCounting();
-        do {
-            if (!IsConvexCorner(work, node))
-                work.grid.Cells(work.at[node], work.at[node],
-                                [&](size_t cell) { work.grid.Place(cell, node); });
-            node = work.next[node];
-        } while (node != start);
+        std::ranges::sort(work.concave, {}, [&](uint32_t corner) { return work.at[corner].x; });
         if (!CutEars(work, contours[c].first, count, triangles)) {
             triangles.resize(before);
             return false;
