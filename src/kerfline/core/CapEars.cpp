@@ -45,57 +45,6 @@ bool BothClearlyOnOneSide(const Point2& a, const Point2& b, const Point2& c, con
     return (first > 0) == (second > 0) && !Doubtful(first, a, b, c) && !Doubtful(second, a, b, d);
 }
 
-// Cells of a grid over the section, each listing what lies in it.
-class Grid {
-public:
-    void Reset(const Point2& low, const Point2& high, size_t items) {
-        origin = low;
-        const double width = std::max(high.x - low.x, 1e-30);
-        const double height = std::max(high.y - low.y, 1e-30);
-        const double side = std::sqrt(width * height / static_cast<double>(std::max<size_t>(items, 1)));
-        columns = std::clamp(static_cast<int>(width / side) + 1, 1, 512);
-        rows = std::clamp(static_cast<int>(height / side) + 1, 1, 512);
-        scale = {columns / width, rows / height};
-        first.assign(static_cast<size_t>(columns) * rows + 1, 0);
-        entries.clear();
-    }
-
-    int Column(double x) const {
-        return std::clamp(static_cast<int>((x - origin.x) * scale.x), 0, columns - 1);
-    }
-    int Row(double y) const { return std::clamp(static_cast<int>((y - origin.y) * scale.y), 0, rows - 1); }
-
-    // Items are given twice, first only to count them, then to place them.
-    template <typename Visit>
-    void Cells(const Point2& low, const Point2& high, Visit visit) const {
-        for (int row = Row(low.y); row <= Row(high.y); ++row) {
-            for (int column = Column(low.x); column <= Column(high.x); ++column) {
-                visit(static_cast<size_t>(row) * columns + column);
-            }
-        }
-    }
-    size_t CellCount() const { return first.size() - 1; }
-    void Count(size_t cell) { ++first[cell + 1]; }
-    void EndCounting() {
-        std::partial_sum(first.begin(), first.end(), first.begin());
-        entries.resize(first.back());
-        filled.assign(first.begin(), first.end() - 1);
-    }
-    void Place(size_t cell, uint32_t item) { entries[filled[cell]++] = item; }
-    std::span<const uint32_t> In(size_t cell) const {
-        return std::span(entries).subspan(first[cell], first[cell + 1] - first[cell]);
-    }
-
-private:
-    Point2 origin{};
-    Point2 scale{};
-    int columns = 1;
-    int rows = 1;
-    std::vector<uint32_t> first;
-    std::vector<uint32_t> filled;
-    std::vector<uint32_t> entries;
-};
-
 struct Contour {
     uint32_t first;  // its nodes are first .. first + count - 1
     uint32_t count;
@@ -119,7 +68,7 @@ struct Work {
     std::vector<uint8_t> pointUsed;
     std::vector<uint32_t> holes;
     std::vector<uint32_t> concave;  // the corners of a polygon that are not convex, from left to right
-    Grid grid;
+    std::vector<uint32_t> edges;    // each named by the node it starts from
 
     uint32_t AddNode(const Point2& position, uint32_t given, uint32_t contour) {
         at.push_back(position);
@@ -157,41 +106,25 @@ bool EdgesMeet(const Work& work, uint32_t edge, uint32_t other) {
     return !BothClearlyOnOneSide(a, b, c, d) && !BothClearlyOnOneSide(c, d, a, b);
 }
 
-// Whether any two edges of the outlines meet, or the grid finds them too crowded to tell cheaply.
-bool AnyEdgesMeet(Work& work, const Point2& low, const Point2& high) {
-    const size_t edges = work.at.size();
-    Grid& grid = work.grid;
-    grid.Reset(low, high, edges);
-    const auto bounds = [&](uint32_t edge) {
-        const Point2& a = work.at[edge];
-        const Point2& b = work.at[work.next[edge]];
-        return std::pair{Point2{std::min(a.x, b.x), std::min(a.y, b.y)},
-                         Point2{std::max(a.x, b.x), std::max(a.y, b.y)}};
-    };
-    // Long edges that cross many cells are few in a cut's outlines; where they are not, the tessellator
-    // copes.
-    const size_t mostEntries = 16 * edges + 1024;
-    size_t entries = 0;
-    for (uint32_t edge = 0; edge < edges; ++edge) {
-        const auto [from, to] = bounds(edge);
-        grid.Cells(from, to, [&](size_t cell) {
-            grid.Count(cell);
-            ++entries;
-        });
-        if (entries > mostEntries) return true;
-    }
-    grid.EndCounting();
-    for (uint32_t edge = 0; edge < edges; ++edge) {
-        const auto [from, to] = bounds(edge);
-        grid.Cells(from, to, [&](size_t cell) { grid.Place(cell, edge); });
-    }
-    size_t budget = 64 * edges + 4096;
-    for (size_t cell = 0; cell < grid.CellCount(); ++cell) {
-        const std::span<const uint32_t> inCell = grid.In(cell);
-        for (size_t i = 0; i < inCell.size(); ++i) {
-            for (size_t j = i + 1; j < inCell.size(); ++j) {
-                if (budget-- == 0 || EdgesMeet(work, inCell[i], inCell[j])) return true;
-            }
+// Whether any two edges of the outlines meet. Edges are taken from left to right, each against those that
+// begin before it ends.
+bool AnyEdgesMeet(Work& work) {
+    const auto left = [&](uint32_t edge) { return std::min(work.at[edge].x, work.at[work.next[edge]].x); };
+    std::vector<uint32_t>& edges = work.edges;
+    edges.resize(work.at.size());
+    std::iota(edges.begin(), edges.end(), 0);
+    std::ranges::sort(edges, {}, left);
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const Point2& a = work.at[edges[i]];
+        const Point2& b = work.at[work.next[edges[i]]];
+        const double right = std::max(a.x, b.x);
+        const double bottom = std::min(a.y, b.y);
+        const double top = std::max(a.y, b.y);
+        for (size_t j = i + 1; j < edges.size() && left(edges[j]) <= right; ++j) {
+            const Point2& c = work.at[edges[j]];
+            const Point2& d = work.at[work.next[edges[j]]];
+            if (std::max(c.y, d.y) < bottom || std::min(c.y, d.y) > top) continue;
+            if (EdgesMeet(work, edges[i], edges[j])) return true;
         }
     }
     return false;
@@ -451,7 +384,7 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
         if (windings != (contours[c].area > 0 ? 1 : 0)) return false;
         if (contours[c].area < 0) work.holes.push_back(c);
     }
-    if (AnyEdgesMeet(work, low, high)) return false;
+    if (AnyEdgesMeet(work)) return false;
 
     // Holes farther along +x first, so that no ray from a later hole passes one not yet joined.
     std::ranges::sort(work.holes, std::greater{}, [&](uint32_t hole) { return contours[hole].high.x; });
