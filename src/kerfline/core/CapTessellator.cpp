@@ -1,7 +1,10 @@
 #include "kerfline/core/CapTessellator.h"
 
+#include "kerfline/core/CapEars.h"
+
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -75,10 +78,11 @@ double EnclosedArea(std::span<const Vec3> points, std::span<const Indices> outli
     return glm::dot(sum, glm::dvec3(normal)) / 2;
 }
 
-double CoveredArea(const Section& section) {
+// The area of the triangles from `first` on.
+double CoveredArea(const Section& section, size_t first) {
     const Indices& triangles = section.result.triangles;
     double area = 0;
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    for (size_t i = first; i + 2 < triangles.size(); i += 3) {
         const glm::dvec3 a = section.Position(triangles[i]);
         area += glm::length(glm::cross(glm::dvec3(section.Position(triangles[i + 1])) - a,
                                        glm::dvec3(section.Position(triangles[i + 2])) - a)) /
@@ -138,8 +142,9 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
     thread_local Tessellator tessellator;
     result.triangles.clear();
     result.crossings.clear();
-    // A convex outline whose bounds meet no other outline's, as a cut through a limb gives, is covered by a
-    // fan, without the sweep. The others go to the tessellator together.
+    // Outlines whose bounds meet no other group's are covered apart. A convex outline alone, as a cut
+    // through a limb gives, is covered by a fan; a group that crosses and touches nowhere has its ears cut;
+    // only the rest go to the tessellator.
     std::vector<std::pair<Vec3, Vec3>> bounds;
     bounds.reserve(outlines.size());
     for (const Indices& outline : outlines) {
@@ -150,34 +155,48 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
         }
         bounds.push_back(box);
     }
-    const auto alone = [&](size_t which) {
-        for (size_t other = 0; other < outlines.size(); ++other) {
-            if (other != which && outlines[other].size() >= 3 &&
-                glm::all(glm::lessThanEqual(bounds[which].first, bounds[other].second)) &&
-                glm::all(glm::lessThanEqual(bounds[other].first, bounds[which].second))) {
-                return false;
-            }
-        }
-        return true;
+    const auto meet = [&](size_t a, size_t b) {
+        return glm::all(glm::lessThanEqual(bounds[a].first, bounds[b].second)) &&
+               glm::all(glm::lessThanEqual(bounds[b].first, bounds[a].second));
     };
-    std::vector<uint32_t> fanned;
-    std::vector<uint32_t> swept;
-    for (uint32_t which = 0; which < outlines.size(); ++which) {
-        if (outlines[which].size() < 3) continue;
-        (IsConvex(points, outlines[which], normal) && alone(which) ? fanned : swept).push_back(which);
+    // Groups of outlines joined by meeting bounds, each named by one of its outlines.
+    std::vector<uint32_t> groupOf(outlines.size());
+    for (uint32_t which = 0; which < outlines.size(); ++which) groupOf[which] = which;
+    const auto find = [&](uint32_t which) {
+        while (groupOf[which] != which) which = groupOf[which] = groupOf[groupOf[which]];
+        return which;
+    };
+    for (uint32_t a = 0; a < outlines.size(); ++a) {
+        if (outlines[a].size() < 3) continue;
+        for (uint32_t b = a + 1; b < outlines.size(); ++b) {
+            if (outlines[b].size() >= 3 && meet(a, b))
+                groupOf[std::max(find(a), find(b))] = std::min(find(a), find(b));
+        }
     }
-    const auto addFans = [&] {
-        for (const uint32_t which : fanned) {
-            const Indices& outline = outlines[which];
+    std::vector<uint32_t> order;
+    for (uint32_t which = 0; which < outlines.size(); ++which) {
+        if (outlines[which].size() >= 3) order.push_back(which);
+    }
+    std::ranges::stable_sort(order, {}, [&](uint32_t which) { return find(which); });
+
+    std::vector<uint32_t> swept;
+    std::vector<uint32_t> group;
+    for (size_t first = 0, end = 0; first < order.size(); first = end) {
+        group.clear();
+        for (end = first; end < order.size() && find(order[end]) == find(order[first]); ++end) {
+            group.push_back(order[end]);
+        }
+        if (group.size() == 1 && IsConvex(points, outlines[group[0]], normal)) {
+            const Indices& outline = outlines[group[0]];
             for (size_t i = 1; i + 1 < outline.size(); ++i) {
                 result.triangles.insert(result.triangles.end(), {outline[0], outline[i], outline[i + 1]});
             }
+            continue;
         }
-    };
-    if (swept.empty()) {
-        addFans();
-        return true;
+        if (!ClipEars(points, outlines, group, normal, result.triangles))
+            swept.insert(swept.end(), group.begin(), group.end());
     }
+    if (swept.empty()) return true;
     if (!tessellator) tessellator = MakeTessellator();
     if (!tessellator) return false;
 
@@ -186,14 +205,15 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
     Section section{points, result};
     GLUtesselator* raw = tessellator.get();
     gluTessNormal(raw, normal.x, normal.y, normal.z);
+    const size_t sweptFrom = result.triangles.size();
     // Overlapping shells each go round their section once, so covering what is gone round at least once gives
     // their union, and a hole, gone round once each way, stays open. The second pass covers what is gone
     // round the other way, as the wall of a hollow split off on its own is.
     for (const GLdouble rule : {GLU_TESS_WINDING_POSITIVE, GLU_TESS_WINDING_NEGATIVE}) {
         // What is gone round counter-clockwise, less what is gone round clockwise, falls short of what the
         // first pass covered only when something is gone round clockwise more often.
-        if (rule == GLU_TESS_WINDING_NEGATIVE &&
-            EnclosedArea(points, outlines, swept, normal) >= CoveredArea(section) * (1 - kAreaShare)) {
+        if (rule == GLU_TESS_WINDING_NEGATIVE && EnclosedArea(points, outlines, swept, normal) >=
+                                                     CoveredArea(section, sweptFrom) * (1 - kAreaShare)) {
             break;
         }
         const size_t first = result.triangles.size();
@@ -222,7 +242,6 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
         result.crossings.clear();
         return false;
     }
-    addFans();
     return true;
 }
 

@@ -420,8 +420,11 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     PointIndex distinct(cornerCount);
     std::vector<Vec3> points;
     Indices cutPointAt;
+    points.reserve(cornerCount);
+    cutPointAt.reserve(cornerCount);
     std::vector<Indices> contours(outlines.size());
     for (size_t i = 0; i < outlines.size(); ++i) {
+        contours[i].reserve(outlines[i].size());
         for (const uint32_t cutPoint : outlines[i]) {
             const Vec3& position = data.pool.Position(cutPoint);
             const uint32_t point = distinct.Identify(position);
@@ -440,9 +443,9 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
         const double area = SignedArea(contour, points, n);
         if (area <= 0) continue;
         outerArea += area;
-        std::vector<Vec3> corners;
-        for (const uint32_t point : contour) corners.push_back(points[point]);
-        info.LocalFaceCenters.push_back(GetVerticeCenter(corners));
+        glm::dvec3 sum{};
+        for (const uint32_t point : contour) sum += points[point];
+        info.LocalFaceCenters.push_back(Vec3(sum / static_cast<double>(contour.size())));
     }
 
     CapTriangles cap;
@@ -453,7 +456,7 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     // The weights of every point of the cap: a cut point's own, or a mixture of those that a crossing lies
     // between.
     const bool skinned = data.pool.Target().HasBoneWeight();
-    std::vector<BoneWeight> weights(points.size() + cap.crossings.size());
+    std::vector<BoneWeight> weights(skinned ? points.size() + cap.crossings.size() : 0);
     if (skinned) {
         for (size_t i = 0; i < points.size(); ++i) weights[i] = data.pool.Added(cutPointAt[i]).boneWeight;
         for (size_t i = 0; i < cap.crossings.size(); ++i) {
@@ -491,7 +494,7 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
         for (size_t i = 0; i < points.size(); ++i) {
             const Vec3 offset = points[i] - center;
             const Vec2 uv = kCapCenterUv + Vec2(glm::dot(offset, bitangent), glm::dot(offset, tangent));
-            data.pool.Add({points[i], normal, uv, weights[i]});
+            data.pool.Add({points[i], normal, uv, skinned ? weights[i] : BoneWeight{}});
         }
         DynamicMesh& mesh = data.Sides[side];
         for (size_t i = 0; i < cap.triangles.size(); i += 3) {

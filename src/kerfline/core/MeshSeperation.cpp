@@ -55,28 +55,27 @@ private:
 };
 
 // Every mesh has these three attributes, and copying them is most of a cut's time: they share one pass.
+// The arrays are filled as they grow, not cleared first, which would write all of them twice.
 void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh& piece) {
     const size_t count = CountCorners(mesh);
-    piece.Vertices.resize(count);
-    piece.Normals.resize(count);
-    piece.UVs.resize(count);
+    piece.Vertices.reserve(count);
+    piece.Normals.reserve(count);
+    piece.UVs.reserve(count);
 
     const VirtualMesh& target = pool.Target();
     const size_t originalCount = target.Vertices.size();
-    size_t corner = 0;
     for (const Indices& indices : mesh.SubIndices) {
         for (const uint32_t index : indices) {
             if (index < originalCount) [[likely]] {
-                piece.Vertices[corner] = target.Vertices[index];
-                piece.Normals[corner] = target.Normals[index];
-                piece.UVs[corner] = target.UVs[index];
+                piece.Vertices.push_back(target.Vertices[index]);
+                piece.Normals.push_back(target.Normals[index]);
+                piece.UVs.push_back(target.UVs[index]);
             } else {
                 const Vertex& added = pool.Added(index);
-                piece.Vertices[corner] = added.position;
-                piece.Normals[corner] = added.normal;
-                piece.UVs[corner] = added.uv;
+                piece.Vertices.push_back(added.position);
+                piece.Normals.push_back(added.normal);
+                piece.UVs.push_back(added.uv);
             }
-            ++corner;
         }
     }
 }
@@ -86,11 +85,11 @@ template <class T>
 std::vector<T> Gather(const DynamicMesh& mesh, const VertexPool& pool, std::span<const T> original,
                       T Vertex::*attribute) {
     if (original.empty()) return {};
-    std::vector<T> gathered(CountCorners(mesh));
-    T* next = gathered.data();
+    std::vector<T> gathered;
+    gathered.reserve(CountCorners(mesh));
     for (const Indices& indices : mesh.SubIndices) {
         for (const uint32_t index : indices) {
-            *next++ = index < original.size() ? original[index] : pool.Added(index).*attribute;
+            gathered.push_back(index < original.size() ? original[index] : pool.Added(index).*attribute);
         }
     }
     return gathered;

@@ -1,0 +1,421 @@
+#include "kerfline/core/CapEars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace Kerfline {
+namespace {
+
+struct Point2 {
+    double x;
+    double y;
+};
+
+// Twice the signed area of the triangle: positive when it goes counter-clockwise.
+double Orient(const Point2& a, const Point2& b, const Point2& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+double SquaredDistance(const Point2& a, const Point2& b) {
+    return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+}
+
+// A turn whose sine is smaller than this may be straight, or go either way: the triangulation never relies on
+// one, and outlines that come this near each other are left to the tessellator.
+constexpr double kLeastSine = 1e-9;
+constexpr double kLeastSineSquared = kLeastSine * kLeastSine;
+
+// Whether the turn from a to b and on to c, which is twice that triangle's signed area, is too small to
+// tell its way.
+bool Doubtful(double orient, const Point2& a, const Point2& b, const Point2& c) {
+    return orient * orient <= kLeastSineSquared * SquaredDistance(a, b) * SquaredDistance(a, c);
+}
+
+// Whether c lies clearly left of the line from a through b.
+bool ClearlyLeft(const Point2& a, const Point2& b, const Point2& c) {
+    const double orient = Orient(a, b, c);
+    return orient > 0 && !Doubtful(orient, a, b, c);
+}
+
+// Whether c lies clearly on one side of the line through a and b, and d too, on the same side.
+bool BothClearlyOnOneSide(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
+    const double first = Orient(a, b, c);
+    const double second = Orient(a, b, d);
+    return (first > 0) == (second > 0) && !Doubtful(first, a, b, c) && !Doubtful(second, a, b, d);
+}
+
+struct Contour {
+    uint32_t first;  // its nodes are first .. first + count - 1
+    uint32_t count;
+    double area;  // signed
+    Point2 low;
+    Point2 high;
+    uint32_t holder;  // the smallest outline round it, or itself
+};
+
+constexpr uint32_t kNone = UINT32_MAX;
+
+// Everything one triangulation works on, kept from cut to cut so that it allocates nothing once warm.
+struct Work {
+    std::vector<Point2> at;       // by node
+    std::vector<uint32_t> point;  // by node: which of the given points it is
+    std::vector<uint32_t> contourOf;
+    std::vector<uint32_t> previous;
+    std::vector<uint32_t> next;
+    std::vector<uint8_t> removed;
+    std::vector<Contour> contours;
+    std::vector<uint8_t> pointUsed;
+    std::vector<uint32_t> holes;
+    std::vector<uint32_t> concave;  // the corners of a polygon that are not convex, from left to right
+    std::vector<uint32_t> edges;    // each named by the node it starts from
+
+    uint32_t AddNode(const Point2& position, uint32_t given, uint32_t contour) {
+        at.push_back(position);
+        point.push_back(given);
+        contourOf.push_back(contour);
+        previous.push_back(kNone);
+        next.push_back(kNone);
+        removed.push_back(0);
+        return static_cast<uint32_t>(at.size() - 1);
+    }
+};
+
+// Whether two edges, each from a node to the next in its outline, meet. Edges that share a corner meet there
+// only, unless they fold back along each other.
+bool EdgesMeet(const Work& work, uint32_t edge, uint32_t other) {
+    const uint32_t edgeEnd = work.next[edge];
+    const uint32_t otherEnd = work.next[other];
+    const Point2& a = work.at[edge];
+    const Point2& b = work.at[edgeEnd];
+    const Point2& c = work.at[other];
+    const Point2& d = work.at[otherEnd];
+    if (edgeEnd == other || otherEnd == edge) {
+        // The corner they share, and the far ends.
+        const bool forwards = edgeEnd == other;
+        const Point2& corner = forwards ? b : a;
+        const Point2& from = forwards ? a : b;
+        const Point2& to = forwards ? d : c;
+        const double dot = (from.x - corner.x) * (to.x - corner.x) + (from.y - corner.y) * (to.y - corner.y);
+        return dot > 0 && Doubtful(Orient(corner, from, to), corner, from, to);
+    }
+    if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+        std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y)) {
+        return false;
+    }
+    return !BothClearlyOnOneSide(a, b, c, d) && !BothClearlyOnOneSide(c, d, a, b);
+}
+
+// Whether any two edges of the outlines meet. Edges are taken from left to right, each against those that
+// begin before it ends.
+bool AnyEdgesMeet(Work& work) {
+    const auto left = [&](uint32_t edge) { return std::min(work.at[edge].x, work.at[work.next[edge]].x); };
+    std::vector<uint32_t>& edges = work.edges;
+    edges.resize(work.at.size());
+    std::iota(edges.begin(), edges.end(), 0);
+    std::ranges::sort(edges, {}, left);
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const Point2& a = work.at[edges[i]];
+        const Point2& b = work.at[work.next[edges[i]]];
+        const double right = std::max(a.x, b.x);
+        const double bottom = std::min(a.y, b.y);
+        const double top = std::max(a.y, b.y);
+        for (size_t j = i + 1; j < edges.size() && left(edges[j]) <= right; ++j) {
+            const Point2& c = work.at[edges[j]];
+            const Point2& d = work.at[work.next[edges[j]]];
+            if (std::max(c.y, d.y) < bottom || std::min(c.y, d.y) > top) continue;
+            if (EdgesMeet(work, edges[i], edges[j])) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the point lies inside the contour, counting crossings of a ray towards +x.
+bool Inside(const Work& work, const Contour& contour, const Point2& p) {
+    if (p.x < contour.low.x || p.x > contour.high.x || p.y < contour.low.y || p.y > contour.high.y)
+        return false;
+    bool inside = false;
+    for (uint32_t node = contour.first; node < contour.first + contour.count; ++node) {
+        const Point2& a = work.at[node];
+        const Point2& b = work.at[work.next[node]];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Whether the direction from the node towards p lies inside the corner that the polygon makes there.
+bool CornerFaces(const Work& work, uint32_t node, const Point2& p) {
+    const Point2& at = work.at[node];
+    const Point2& before = work.at[work.previous[node]];
+    const Point2& after = work.at[work.next[node]];
+    const bool fromNext = Orient(at, after, p) > 0;
+    const bool toPrevious = Orient(at, p, before) > 0;
+    return Orient(before, at, after) > 0 ? fromNext && toPrevious : fromNext || toPrevious;
+}
+
+// Joins the hole into the polygon that `start` is a node of, by a pair of edges from its rightmost corner to
+// a corner it sees on the ray towards +x. Returns false where it finds none.
+bool JoinHole(Work& work, uint32_t start, const Contour& hole) {
+    uint32_t corner = hole.first;
+    for (uint32_t node = hole.first; node < hole.first + hole.count; ++node) {
+        if (work.at[node].x > work.at[corner].x) corner = node;
+    }
+    const Point2 m = work.at[corner];
+
+    // The nearest edge that the ray crosses.
+    uint32_t hit = kNone;
+    double hitX = INFINITY;
+    uint32_t node = start;
+    do {
+        const Point2& a = work.at[node];
+        const Point2& b = work.at[work.next[node]];
+        if ((a.y > m.y) != (b.y > m.y)) {
+            const double x = a.x + (m.y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (x > m.x && x < hitX) {
+                hitX = x;
+                hit = node;
+            }
+        }
+        node = work.next[node];
+    } while (node != start);
+    if (hit == kNone) return false;
+
+    // The edge's corner farther along the ray, unless a corner inside the triangle between it, the crossing
+    // and the hole's corner lies nearer the ray's direction.
+    const Point2 crossing{hitX, m.y};
+    uint32_t target = work.at[hit].x > work.at[work.next[hit]].x ? hit : work.next[hit];
+    const Point2 far = work.at[target];
+    double bestSlope = std::abs(far.y - m.y) / (far.x - m.x);
+    node = start;
+    do {
+        const Point2& p = work.at[node];
+        if (p.x > m.x && work.point[node] != work.point[target]) {
+            const double o1 = Orient(m, crossing, p);
+            const double o2 = Orient(crossing, far, p);
+            const double o3 = Orient(far, m, p);
+            const double slope = std::abs(p.y - m.y) / (p.x - m.x);
+            if (((o1 >= 0 && o2 >= 0 && o3 >= 0) || (o1 <= 0 && o2 <= 0 && o3 <= 0)) && slope < bestSlope) {
+                bestSlope = slope;
+                target = node;
+            }
+        }
+        node = work.next[node];
+    } while (node != start);
+
+    // A corner where the polygon passes twice, as at an earlier join, is joined where it faces the hole.
+    if (!CornerFaces(work, target, m)) {
+        uint32_t facing = kNone;
+        node = start;
+        do {
+            if (work.point[node] == work.point[target] && CornerFaces(work, node, m)) facing = node;
+            node = work.next[node];
+        } while (node != start && facing == kNone);
+        if (facing == kNone) return false;
+        target = facing;
+    }
+
+    const uint32_t holeCopy = work.AddNode(m, work.point[corner], work.contourOf[corner]);
+    const uint32_t targetCopy = work.AddNode(work.at[target], work.point[target], work.contourOf[target]);
+    const uint32_t targetNext = work.next[target];
+    const uint32_t cornerPrevious = work.previous[corner];
+    work.next[target] = corner;
+    work.previous[corner] = target;
+    work.next[cornerPrevious] = holeCopy;
+    work.previous[holeCopy] = cornerPrevious;
+    work.next[holeCopy] = targetCopy;
+    work.previous[targetCopy] = holeCopy;
+    work.next[targetCopy] = targetNext;
+    work.previous[targetNext] = targetCopy;
+    return true;
+}
+
+bool IsConvexCorner(const Work& work, uint32_t node) {
+    return ClearlyLeft(work.at[work.previous[node]], work.at[node], work.at[work.next[node]]);
+}
+
+// Whether the triangle of the node and its neighbours is an ear: clearly convex, with no other corner of the
+// polygon inside it or on its edges. Only corners that are not convex need be looked at.
+bool IsEar(const Work& work, uint32_t ear) {
+    const uint32_t before = work.previous[ear];
+    const uint32_t after = work.next[ear];
+    const Point2& a = work.at[before];
+    const Point2& b = work.at[ear];
+    const Point2& c = work.at[after];
+    if (!ClearlyLeft(a, b, c)) return false;
+    const Point2 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
+    const Point2 high{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
+    // Inside, on an edge, or too near one to tell.
+    const auto notOutside = [&](const Point2& from, const Point2& to, const Point2& p) {
+        const double orient = Orient(from, to, p);
+        return orient >= 0 || Doubtful(orient, from, to, p);
+    };
+    const auto firstRight =
+        std::ranges::lower_bound(work.concave, low.x, {}, [&](uint32_t node) { return work.at[node].x; });
+    for (auto at = firstRight; at != work.concave.end(); ++at) {
+        const uint32_t node = *at;
+        const Point2& p = work.at[node];
+        if (p.x > high.x) break;
+        if (p.y < low.y || p.y > high.y || work.removed[node] || node == ear || node == before ||
+            node == after)
+            continue;
+        const uint32_t given = work.point[node];
+        if (given == work.point[ear] || given == work.point[before] || given == work.point[after]) continue;
+        if (notOutside(a, b, p) && notOutside(b, c, p) && notOutside(c, a, p) && !IsConvexCorner(work, node))
+            return false;
+    }
+    return true;
+}
+
+// Cuts ears off the polygon that `start` is a node of until one triangle is left. Returns false where it
+// finds no ear.
+bool CutEars(Work& work, uint32_t start, size_t count, Indices& triangles) {
+    const auto emit = [&](uint32_t node) {
+        triangles.insert(triangles.end(),
+                         {work.point[work.previous[node]], work.point[node], work.point[work.next[node]]});
+    };
+    uint32_t ear = start;
+    for (size_t misses = 0; count > 3;) {
+        if (IsEar(work, ear)) {
+            emit(ear);
+            const uint32_t before = work.previous[ear];
+            const uint32_t after = work.next[ear];
+            work.next[before] = after;
+            work.previous[after] = before;
+            work.removed[ear] = 1;
+            --count;
+            misses = 0;
+            ear = work.next[after];
+            continue;
+        }
+        if (++misses > count) return false;
+        ear = work.next[ear];
+    }
+    if (!IsConvexCorner(work, ear)) return false;
+    emit(ear);
+    return true;
+}
+
+Point2 Project(const glm::dvec3& position, const glm::dvec3& origin, const glm::dvec3& u,
+               const glm::dvec3& v) {
+    const glm::dvec3 offset = position - origin;
+    return {glm::dot(offset, u), glm::dot(offset, v)};
+}
+
+}  // namespace
+
+bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
+              std::span<const uint32_t> chosen, const Vec3& normal, Indices& triangles) {
+    thread_local Work work;
+    work.at.clear();
+    work.point.clear();
+    work.contourOf.clear();
+    work.previous.clear();
+    work.next.clear();
+    work.removed.clear();
+    work.contours.clear();
+    work.holes.clear();
+    if (chosen.empty()) return true;
+    // Beyond this many corners the tessellator's sweep does as well.
+    constexpr size_t kMostCorners = 256;
+    size_t corners = 0;
+    for (const uint32_t which : chosen) corners += outlines[which].size();
+    if (corners > kMostCorners) return false;
+
+    // Axes on the plane, so that counter-clockwise about the normal is counter-clockwise on them.
+    const glm::dvec3 n = glm::normalize(glm::dvec3(normal));
+    const glm::dvec3 u = glm::normalize(std::abs(n.x) < 0.6 ? glm::cross(n, glm::dvec3(1, 0, 0))
+                                                            : glm::cross(n, glm::dvec3(0, 1, 0)));
+    const glm::dvec3 v = glm::cross(n, u);
+    const glm::dvec3 origin = points[outlines[chosen[0]][0]];
+
+    work.pointUsed.assign(points.size(), 0);
+    Point2 low{INFINITY, INFINITY};
+    Point2 high{-INFINITY, -INFINITY};
+    for (const uint32_t which : chosen) {
+        const Indices& outline = outlines[which];
+        if (outline.size() < 3) return false;
+        Contour contour{static_cast<uint32_t>(work.at.size()),
+                        static_cast<uint32_t>(outline.size()),
+                        0,
+                        {INFINITY, INFINITY},
+                        {-INFINITY, -INFINITY},
+                        kNone};
+        const auto id = static_cast<uint32_t>(work.contours.size());
+        for (const uint32_t given : outline) {
+            // A point that two outlines share, or one twice, is where they touch.
+            if (work.pointUsed[given]) return false;
+            work.pointUsed[given] = 1;
+            const Point2 p = Project(points[given], origin, u, v);
+            work.AddNode(p, given, id);
+            contour.low = {std::min(contour.low.x, p.x), std::min(contour.low.y, p.y)};
+            contour.high = {std::max(contour.high.x, p.x), std::max(contour.high.y, p.y)};
+        }
+        for (uint32_t i = 0; i < contour.count; ++i) {
+            const uint32_t node = contour.first + i;
+            const uint32_t following = contour.first + (i + 1) % contour.count;
+            work.next[node] = following;
+            work.previous[following] = node;
+            contour.area += work.at[node].x * work.at[following].y - work.at[following].x * work.at[node].y;
+        }
+        contour.area /= 2;
+        if (!std::isfinite(contour.area) || contour.area == 0) return false;
+        low = {std::min(low.x, contour.low.x), std::min(low.y, contour.low.y)};
+        high = {std::max(high.x, contour.high.x), std::max(high.y, contour.high.y)};
+        work.contours.push_back(contour);
+    }
+    if (!(high.x > low.x && high.y > low.y)) return false;
+    // Without crossings, outlines nest. Each place must be gone round once, or not at all: just inside a
+    // solid outline once, just inside a hole's not at all. Then each hole lies straight inside a solid one.
+    // This is looked at first, as it is cheaper and finds most overlapping shells.
+    std::vector<Contour>& contours = work.contours;
+    for (uint32_t c = 0; c < contours.size(); ++c) {
+        const Point2& p = work.at[contours[c].first];
+        int windings = contours[c].area > 0 ? 1 : -1;
+        double holderArea = INFINITY;
+        for (uint32_t d = 0; d < contours.size(); ++d) {
+            if (d == c || !Inside(work, contours[d], p)) continue;
+            windings += contours[d].area > 0 ? 1 : -1;
+            if (std::abs(contours[d].area) < holderArea) {
+                holderArea = std::abs(contours[d].area);
+                contours[c].holder = d;
+            }
+        }
+        if (windings != (contours[c].area > 0 ? 1 : 0)) return false;
+        if (contours[c].area < 0) work.holes.push_back(c);
+    }
+    if (AnyEdgesMeet(work)) return false;
+
+    // Holes farther along +x first, so that no ray from a later hole passes one not yet joined.
+    std::ranges::sort(work.holes, std::greater{}, [&](uint32_t hole) { return contours[hole].high.x; });
+    const size_t before = triangles.size();
+    for (uint32_t c = 0; c < contours.size(); ++c) {
+        if (contours[c].area < 0) continue;
+        size_t count = contours[c].count;
+        for (const uint32_t hole : work.holes) {
+            if (contours[hole].holder != c) continue;
+            if (!JoinHole(work, contours[c].first, contours[hole])) {
+                triangles.resize(before);
+                return false;
+            }
+            count += contours[hole].count + 2;
+        }
+        // The corners of this polygon that are not convex, which alone can lie inside an ear. A corner only
+        // ever grows more convex as ears are cut.
+        const uint32_t start = contours[c].first;
+        work.concave.clear();
+        uint32_t node = start;
+        do {
+            if (!IsConvexCorner(work, node)) work.concave.push_back(node);
+            node = work.next[node];
+        } while (node != start);
+        std::ranges::sort(work.concave, {}, [&](uint32_t corner) { return work.at[corner].x; });
+        if (!CutEars(work, contours[c].first, count, triangles)) {
+            triangles.resize(before);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Kerfline

@@ -1,0 +1,100 @@
+#include "kerfline/core/CapEars.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace Kerfline {
+namespace {
+
+// An outline's corners in x and z, on the plane y = 0.3 whose normal is +y.
+using Outline2 = std::vector<std::array<float, 2>>;
+
+struct Section {
+    const char* name;
+    std::vector<Outline2> outlines;
+    bool simple;  // whether the ears may be cut
+    double area;  // of the section, where they may
+};
+
+// A rectangle going counter-clockwise about +y, or clockwise with `hole`.
+Outline2 Rectangle(float x0, float z0, float x1, float z1, bool hole = false) {
+    // About +y, counter-clockwise goes from +x towards -z.
+    Outline2 corners{{x0, z1}, {x1, z1}, {x1, z0}, {x0, z0}};
+    if (hole) std::ranges::reverse(corners);
+    return corners;
+}
+
+double Cross(const Vec3& a, const Vec3& b, const Vec3& c) {
+    return glm::dot(glm::cross(glm::dvec3(b - a), glm::dvec3(c - a)), glm::dvec3(0, 1, 0));
+}
+
+const Section kSections[] = {
+    {"Square", {Rectangle(0, 0, 1, 1)}, true, 1},
+    {"SquareWithAHole", {Rectangle(0, 0, 1, 1), Rectangle(0.25f, 0.25f, 0.75f, 0.5f, true)}, true, 0.875},
+    {"TwoHolesSideBySide",
+     {Rectangle(0, 0, 2, 1), Rectangle(0.2f, 0.2f, 0.8f, 0.8f, true),
+      Rectangle(1.2f, 0.2f, 1.8f, 0.8f, true)},
+     true,
+     2 - 2 * 0.36},
+    {"LetterU",
+     {{{0, 1}, {1, 1}, {1, 0}, {0.7f, 0}, {0.7f, 0.6f}, {0.3f, 0.6f}, {0.3f, 0}, {0, 0}}},
+     true,
+     0.76},
+    {"IslandInAHole",
+     {Rectangle(0, 0, 3, 3), Rectangle(0.5f, 0.5f, 2.5f, 2.5f, true), Rectangle(1, 1, 2, 2)},
+     true,
+     9 - 4 + 1},
+    {"ApartSquares", {Rectangle(0, 0, 1, 1), Rectangle(2, 0, 3, 1)}, true, 2},
+    // Overlapping shells, which only the tessellator covers as their union.
+    {"OverlappingSquares", {Rectangle(0, 0, 1, 1), Rectangle(0.5f, 0.5f, 1.5f, 1.5f)}, false, 0},
+    {"SquareInsideSquare", {Rectangle(0, 0, 1, 1), Rectangle(0.25f, 0.25f, 0.75f, 0.75f)}, false, 0},
+    {"HoleOutsideItsSolid", {Rectangle(0, 0, 1, 1), Rectangle(2, 0, 3, 1, true)}, false, 0},
+    {"FigureEight", {{{0, 1}, {1, 0}, {1, 1.5f}, {0, 0}}}, false, 0},
+    // A hole whose edge lies along the solid's.
+    {"HoleTouchingItsEdge", {Rectangle(0, 0, 1, 1), Rectangle(0, 0.25f, 0.5f, 0.75f, true)}, false, 0},
+};
+
+class Ears : public testing::TestWithParam<Section> {};
+
+TEST_P(Ears, CoverSimpleSectionsExactlyAndLeaveTheRestAlone) {
+    const Section& section = GetParam();
+    std::vector<Vec3> points;
+    std::vector<Indices> outlines;
+    for (const Outline2& outline : section.outlines) {
+        Indices& indices = outlines.emplace_back();
+        for (const auto& [x, z] : outline) {
+            indices.push_back(static_cast<uint32_t>(points.size()));
+            points.emplace_back(x, 0.3f, z);
+        }
+    }
+    std::vector<uint32_t> chosen(outlines.size());
+    std::iota(chosen.begin(), chosen.end(), 0);
+    Indices triangles{7, 7, 7};  // what was there stays
+    ASSERT_EQ(ClipEars(points, outlines, chosen, {0, 1, 0}, triangles), section.simple);
+    ASSERT_THAT(std::span(triangles).first(3), testing::Each(7));
+    if (!section.simple) {
+        EXPECT_EQ(triangles.size(), 3);
+        return;
+    }
+    ASSERT_EQ(triangles.size() % 3, 0);
+    double area = 0;
+    for (size_t i = 3; i < triangles.size(); i += 3) {
+        const double doubled =
+            Cross(points[triangles[i]], points[triangles[i + 1]], points[triangles[i + 2]]);
+        // Counter-clockwise about the normal; together with the summed area this rules out any overlap.
+        EXPECT_GT(doubled, 0) << "triangle " << i / 3;
+        area += doubled / 2;
+    }
+    EXPECT_NEAR(area, section.area, 1e-6);
+    // Every corner of the outlines, and no other point, is a corner of the triangles.
+    std::vector<int> used(points.size());
+    for (size_t i = 3; i < triangles.size(); ++i) ++used[triangles[i]];
+    EXPECT_THAT(used, testing::Each(testing::Gt(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(CapEars, Ears, testing::ValuesIn(kSections),
+                         [](const auto& section) { return section.param.name; });
+
+}  // namespace
+}  // namespace Kerfline
