@@ -26,7 +26,7 @@ constexpr float kShownShares[] = {0.5f, 1};
 constexpr float kEdgeMargin = 0.04f;
 // How far on the screen the tip stays from the grip, in shares of the height: a blade that points away
 // from the eye shrinks to a sliver above the fist.
-constexpr float kLeastLength = 0.21f;
+constexpr float kLeastLength = 0.22f;
 // The banner along the bottom edge, in the interface's reference pixels; nothing under it is seen.
 constexpr float kBannerHeight = 140;
 
