@@ -23,7 +23,8 @@ constexpr float kBackAtRestDistance = 0.01f;
 void SwordController::Describe(Schema<SwordController>& schema) {
     schema.Base<SwordRig>()
         .Field("rangeMoveX", &SwordController::rangeMoveX)
-        .Field("rangeMoveY", &SwordController::rangeMoveY);
+        .Field("rangeMoveY", &SwordController::rangeMoveY)
+        .Field("cornerTurn", &SwordController::cornerTurn);
 }
 
 void SwordController::OnStart() {
@@ -65,12 +66,19 @@ void SwordController::InputHandle(const PointerEvent& eventData) {
     Tweens::LocalMove(*sword, Normalized(targetVelocity) * swordOffset, kGripMoveTime);
 }
 
+// 1 at the lower right corner of the rectangle, 0 along its middle lines and in the other quarters. Taken
+// from the smoothed aim target, so the blade turns as smoothly as it moves.
+float SwordController::LowerRightShare() const {
+    const Vec2 at = Vec2(target->LocalPosition()) / Vec2(rangeMoveX, rangeMoveY);
+    return glm::clamp(at.x, 0.0f, 1.0f) * glm::clamp(-at.y, 0.0f, 1.0f);
+}
+
 void SwordController::OnLateUpdate() {
     const float smoothTime = isReturning ? kReturnSmoothTime : kAimSmoothTime;
     target->SetLocalPosition(
         SmoothDamp(target->LocalPosition(), targetVelocity, velocity, smoothTime, Time::Delta()));
     if (glm::distance(target->LocalPosition(), targetVelocity) < kBackAtRestDistance) isReturning = false;
-    FaceTarget();
+    FaceTarget(Vec3(cornerTurn, 0) * LowerRightShare());
 }
 
 }  // namespace Game

@@ -21,6 +21,11 @@ public:
     // Half the size of the rectangle.
     float rangeMoveX = 0.6f;
     float rangeMoveY = 0.6f;
+    // Towards the lower right corner of the rectangle the blade points almost away from the eye and hides
+    // behind the fist. There it looks at a point moved by this much, in the rectangle's units, so that it
+    // shows its length. The shift grows from nothing along the rectangle's middle lines to all of it at the
+    // corner; in the other quarters there is none.
+    Vec2 cornerTurn{};
     // Of the aim target. Its length is the speed of the blade.
     Vec3 velocity{};
     // The aim point, towards which the aim target is smoothed.
@@ -32,6 +37,7 @@ private:
     void OnPointerDown(const PointerEvent&) override { StartPlayIfPaused(); }
     void OnDrag(const PointerEvent& eventData) override { InputHandle(eventData); }
     void OnEndDrag(const PointerEvent&) override;
+    float LowerRightShare() const;
 
     bool isReturning = false;
 };

@@ -51,9 +51,11 @@ void SwordRig::EaseToRest(float duration) {
     Tweens::LocalMove(*sword, swordOriPos, duration);
 }
 
-void SwordRig::FaceTarget() {
+void SwordRig::FaceTarget(const Vec3& shift) {
     const float roll = sword->LocalEuler().z;
-    sword->LookAt(target->Position());
+    const Node* space = target->Parent();
+    const Vec3 point = target->LocalPosition() + shift;
+    sword->LookAt(space ? space->TransformPoint(point) : point);
     const Vec3 facing = sword->LocalEuler();
     sword->SetLocalEuler({facing.x, facing.y, roll});
 }

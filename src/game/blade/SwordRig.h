@@ -33,8 +33,8 @@ protected:
     // Turns the blade's roll and moves its grip back to how they were at the start. Its facing is left to
     // the aim target.
     void EaseToRest(float duration);
-    // Points the blade at the aim target and keeps its roll.
-    void FaceTarget();
+    // Points the blade at the aim target, moved by `shift` in the target's parent space, and keeps its roll.
+    void FaceTarget(const Vec3& shift = {});
 
     Vec3 targetOriPos{};
 

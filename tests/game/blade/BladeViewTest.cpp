@@ -15,7 +15,9 @@ namespace Game {
 namespace {
 
 // Portrait phones large and small, and a wide window.
-constexpr glm::ivec2 kWindows[] = {{540, 960}, {400, 700}, {1080, 1920}, {1600, 900}};
+constexpr glm::ivec2 kWindows[] = {{540, 960}, {400, 700}, {1080, 1920}, {1600, 900}, {1280, 720}};
+// Points of the aim seen along each side of the rectangle.
+constexpr int kAimSteps = 5;
 // Every blade that the shop offers.
 constexpr int kBlades = 12;
 // What must show of the blade, along its length from the grip.
@@ -24,7 +26,7 @@ constexpr float kShownShares[] = {0.5f, 1};
 constexpr float kEdgeMargin = 0.04f;
 // How far on the screen the tip stays from the grip, in shares of the height: a blade that points away
 // from the eye shrinks to a sliver above the fist.
-constexpr float kLeastLength = 0.15f;
+constexpr float kLeastLength = 0.22f;
 // The banner along the bottom edge, in the interface's reference pixels; nothing under it is seen.
 constexpr float kBannerHeight = 140;
 
@@ -221,10 +223,13 @@ protected:
 TEST_F(BladeView, TheTipAndTheMiddleAreOnTheScreenAtEveryPointOfTheAim) {
     Play({}, 0);
     StepSeconds(2.5f);
-    const Vec2 rest = AimPoint();
-    const Vec2 r = Range();
-    const Vec2 aims[] = {rest,   {-r.x, -r.y}, {r.x, -r.y}, {-r.x, r.y}, {r.x, r.y},
-                         {0, 0}, {-r.x, 0},    {r.x, 0},    {0, -r.y},   {0, r.y}};
+    // The rest, and a grid over the rectangle from corner to corner.
+    std::vector<Vec2> aims = {AimPoint()};
+    for (int row = 0; row < kAimSteps; ++row) {
+        for (int column = 0; column < kAimSteps; ++column) {
+            aims.push_back(Range() * (Vec2(column, row) * (2.0f / (kAimSteps - 1)) - 1.0f));
+        }
+    }
     for (const glm::ivec2 window : kWindows) {
         UseWindow(window);
         for (const Vec2& aim : aims) {
@@ -241,8 +246,9 @@ TEST_F(BladeView, TheTipAndTheMiddleAreOnTheScreenAtEveryPointOfTheAim) {
                     EXPECT_TRUE(ShownArea().Contains(point))
                         << share << " of the blade at " << Text(point / ScreenSize());
                 }
-                EXPECT_GE(glm::distance(ScreenPointAlongBlade(0), ScreenPointAlongBlade(1)),
-                          kLeastLength * ScreenSize().y);
+                const float length =
+                    glm::distance(ScreenPointAlongBlade(0), ScreenPointAlongBlade(1)) / ScreenSize().y;
+                EXPECT_GE(length, kLeastLength) << "of the height from the grip to the tip";
             }
             Player().SetSword(UserData::Instance().bladeUsingId);
             Lift();

@@ -221,8 +221,18 @@ TEST_F(SwordControl, TheAimFollowsTheFingerInsideItsRectangleAndGoesBackAtALoad)
     const Node& blade = *Controller().sword;
     EXPECT_TRUE(Near(Controller().target->LocalPosition(), aim, 1e-3f));
     EXPECT_TRUE(Near(blade.LocalPosition(), Normalized(aim) * Controller().swordOffset));
-    EXPECT_TRUE(Near(blade.Forward(), Normalized(Controller().target->Position() - blade.Position()), 0.01f));
+    // Near the lower right corner the blade looks at a point shifted by the corner's turn, here 5/6 of it.
+    const Node& space = *Controller().target->Parent();
+    ASSERT_GT(glm::length(Controller().cornerTurn), 0.05f);
+    const Vec3 turned = space.TransformPoint(aim + Vec3(Controller().cornerTurn, 0) * (0.5f / 0.6f));
+    EXPECT_TRUE(Near(blade.Forward(), Normalized(turned - blade.Position()), 0.01f));
     EXPECT_NEAR(DeltaAngle(blade.LocalEuler().z, -90), 0, 0.1f);
+
+    // Elsewhere it looks at the aim target itself.
+    Controller().InputHandle({.delta = {-4000, 4000}});
+    StepSeconds(1);
+    EXPECT_TRUE(Near(Controller().target->LocalPosition(), {-0.6f, 0.6f, rest.z}, 1e-3f));
+    EXPECT_TRUE(Near(blade.Forward(), Normalized(Controller().target->Position() - blade.Position()), 0.01f));
 
     Load({});
     EXPECT_LT(Angle(blade.LocalRotation(), restingBlade), 5);
