@@ -1,6 +1,7 @@
 #include "kerfline/core/CapEars.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -56,12 +57,6 @@ struct Contour {
 
 constexpr uint32_t kNone = UINT32_MAX;
 
-// A corner that may be an ear, and the squared length of the edge that cutting it would leave.
-struct Candidate {
-    double across;
-    uint32_t node;
-};
-
 // Everything one triangulation works on, kept from cut to cut so that it allocates nothing once warm.
 struct Work {
     std::vector<Point2> at;       // by node
@@ -80,7 +75,7 @@ struct Work {
     std::vector<uint32_t> cellStart;
     std::vector<uint32_t> cellNodes;
     std::vector<uint32_t> cellFill;
-    std::vector<Candidate> candidates;
+    std::vector<uint64_t> candidates;  // see CutShortEars
     Point2 gridLow{};
     double cellWidth = 1;
     double cellHeight = 1;
@@ -365,30 +360,34 @@ constexpr size_t kLeastForShortestFirst = 192;
 // Cuts ears off the polygon that `start` is a node of, shortest new edge first, while it has more than three
 // corners and ears are found so. Returns a node of what is left.
 uint32_t CutShortEars(Work& work, uint32_t start, size_t& count, Indices& triangles) {
+    // Each candidate is the squared length of the new edge, as a float's bits, which sort as it does, above
+    // the node. It is stale once the node's neighbours change, and so the length.
     const auto across = [&](uint32_t node) {
-        return SquaredDistance(work.at[work.previous[node]], work.at[work.next[node]]);
+        const auto length =
+            static_cast<float>(SquaredDistance(work.at[work.previous[node]], work.at[work.next[node]]));
+        return uint64_t{std::bit_cast<uint32_t>(length)} << 32;
     };
-    std::vector<Candidate>& heap = work.candidates;
+    std::vector<uint64_t>& heap = work.candidates;
     heap.clear();
-    const auto offer = [&](uint32_t node) {
-        if (!IsConvexCorner(work, node)) return;
-        heap.push_back({across(node), node});
-        std::ranges::push_heap(heap, std::greater{}, &Candidate::across);
-    };
     uint32_t node = start;
     do {
-        if (IsConvexCorner(work, node)) heap.push_back({across(node), node});
+        if (!work.concave[node]) heap.push_back(across(node) | node);
         node = work.next[node];
     } while (node != start);
-    std::ranges::make_heap(heap, std::greater{}, &Candidate::across);
+    std::ranges::make_heap(heap, std::greater{});
+    const auto offer = [&](uint32_t corner) {
+        if (work.concave[corner]) return;
+        heap.push_back(across(corner) | corner);
+        std::ranges::push_heap(heap, std::greater{});
+    };
     uint32_t left = start;
     while (count > 3 && !heap.empty()) {
-        std::ranges::pop_heap(heap, std::greater{}, &Candidate::across);
-        const Candidate candidate = heap.back();
+        std::ranges::pop_heap(heap, std::greater{});
+        const uint64_t candidate = heap.back();
         heap.pop_back();
-        const uint32_t ear = candidate.node;
-        // Taken already, or its neighbours have changed since.
-        if (work.removed[ear] || across(ear) != candidate.across || !IsEar(work, ear)) continue;
+        const auto ear = static_cast<uint32_t>(candidate);
+        if (work.removed[ear] || across(ear) != (candidate & ~uint64_t{UINT32_MAX}) || !IsEar(work, ear))
+            continue;
         const uint32_t before = work.previous[ear];
         const uint32_t after = work.next[ear];
         Clip(work, ear, triangles);
