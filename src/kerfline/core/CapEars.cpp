@@ -77,18 +77,19 @@ struct Work {
     std::vector<uint32_t> cellFill;
     std::vector<uint64_t> candidates;  // see CutShortEars
     Point2 gridLow{};
-    double cellWidth = 1;
-    double cellHeight = 1;
+    double perColumn = 1;  // columns per unit of x
+    double perRow = 1;
     uint32_t columns = 0;
     uint32_t rows = 0;
 
+    // Positions outside the grid are taken to the cells at its edge.
     uint32_t Column(double x) const {
-        const double at = std::floor((x - gridLow.x) / cellWidth);
-        return at <= 0 ? 0 : at >= columns - 1 ? columns - 1 : static_cast<uint32_t>(at);
+        const double at = (x - gridLow.x) * perColumn;
+        return at > 0 ? std::min(static_cast<uint32_t>(std::min(at, 1e9)), columns - 1) : 0;
     }
     uint32_t Row(double y) const {
-        const double at = std::floor((y - gridLow.y) / cellHeight);
-        return at <= 0 ? 0 : at >= rows - 1 ? rows - 1 : static_cast<uint32_t>(at);
+        const double at = (y - gridLow.y) * perRow;
+        return at > 0 ? std::min(static_cast<uint32_t>(std::min(at, 1e9)), rows - 1) : 0;
     }
 
     uint32_t AddNode(const Point2& position, uint32_t given, uint32_t contour) {
@@ -325,8 +326,8 @@ void FileConcaveCorners(Work& work, uint32_t start) {
     work.gridLow = corners.empty() ? Point2{0, 0} : low;
     work.columns = static_cast<uint32_t>(std::clamp(std::floor(width / side) + 1, 1.0, cells));
     work.rows = static_cast<uint32_t>(std::clamp(std::floor(height / side) + 1, 1.0, cells));
-    work.cellWidth = width > 0 ? width / work.columns : 1;
-    work.cellHeight = height > 0 ? height / work.rows : 1;
+    work.perColumn = width > 0 ? work.columns / width : 1;
+    work.perRow = height > 0 ? work.rows / height : 1;
     work.cellStart.assign(size_t{work.columns} * work.rows + 1, 0);
     const auto cellOf = [&](uint32_t corner) {
         return work.Row(work.at[corner].y) * work.columns + work.Column(work.at[corner].x);
