@@ -443,6 +443,11 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
     work.contours.clear();
     work.holes.clear();
     if (chosen.empty()) return true;
+    // Beyond about this many corners the tessellator's sweep does better.
+    constexpr size_t kMostCorners = 4096;
+    size_t corners = 0;
+    for (const uint32_t which : chosen) corners += outlines[which].size();
+    if (corners > kMostCorners) return false;
     // Axes on the plane, so that counter-clockwise about the normal is counter-clockwise on them.
     const glm::dvec3 n = glm::normalize(glm::dvec3(normal));
     const glm::dvec3 u = glm::normalize(std::abs(n.x) < 0.6 ? glm::cross(n, glm::dvec3(1, 0, 0))
