@@ -1,6 +1,7 @@
 #include "kerfline/core/CapEars.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -67,8 +68,29 @@ struct Work {
     std::vector<Contour> contours;
     std::vector<uint8_t> pointUsed;
     std::vector<uint32_t> holes;
-    std::vector<uint32_t> concave;  // the corners of a polygon that are not convex, from left to right
-    std::vector<uint32_t> edges;    // each named by the node it starts from
+    std::vector<uint32_t> edges;  // each named by the node it starts from
+    // The corners of a polygon that are not convex, in a grid of cells over their bounds: those of cell i are
+    // cellNodes[cellStart[i] .. cellStart[i + 1] - 1]. A corner that turns convex is marked off in `concave`.
+    std::vector<uint8_t> concave;  // by node
+    std::vector<uint32_t> cellStart;
+    std::vector<uint32_t> cellNodes;
+    std::vector<uint32_t> cellFill;
+    std::vector<uint64_t> candidates;  // see CutShortEars
+    Point2 gridLow{};
+    double perColumn = 1;  // columns per unit of x
+    double perRow = 1;
+    uint32_t columns = 0;
+    uint32_t rows = 0;
+
+    // Positions outside the grid are taken to the cells at its edge.
+    uint32_t Column(double x) const {
+        const double at = (x - gridLow.x) * perColumn;
+        return at > 0 ? std::min(static_cast<uint32_t>(std::min(at, 1e9)), columns - 1) : 0;
+    }
+    uint32_t Row(double y) const {
+        const double at = (y - gridLow.y) * perRow;
+        return at > 0 ? std::min(static_cast<uint32_t>(std::min(at, 1e9)), rows - 1) : 0;
+    }
 
     uint32_t AddNode(const Point2& position, uint32_t given, uint32_t contour) {
         at.push_back(position);
@@ -250,39 +272,143 @@ bool IsEar(const Work& work, uint32_t ear) {
         const double orient = Orient(from, to, p);
         return orient >= 0 || Doubtful(orient, from, to, p);
     };
-    const auto firstRight =
-        std::ranges::lower_bound(work.concave, low.x, {}, [&](uint32_t node) { return work.at[node].x; });
-    for (auto at = firstRight; at != work.concave.end(); ++at) {
-        const uint32_t node = *at;
-        const Point2& p = work.at[node];
-        if (p.x > high.x) break;
-        if (p.y < low.y || p.y > high.y || work.removed[node] || node == ear || node == before ||
-            node == after)
-            continue;
-        const uint32_t given = work.point[node];
-        if (given == work.point[ear] || given == work.point[before] || given == work.point[after]) continue;
-        if (notOutside(a, b, p) && notOutside(b, c, p) && notOutside(c, a, p) && !IsConvexCorner(work, node))
-            return false;
+    const uint32_t firstColumn = work.Column(low.x);
+    const uint32_t lastColumn = work.Column(high.x);
+    const uint32_t firstRow = work.Row(low.y);
+    const uint32_t lastRow = work.Row(high.y);
+    for (uint32_t row = firstRow; row <= lastRow; ++row) {
+        for (uint32_t column = firstColumn; column <= lastColumn; ++column) {
+            const uint32_t cell = row * work.columns + column;
+            for (uint32_t i = work.cellStart[cell]; i < work.cellStart[cell + 1]; ++i) {
+                const uint32_t node = work.cellNodes[i];
+                const Point2& p = work.at[node];
+                if (p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y || !work.concave[node] ||
+                    node == ear || node == before || node == after)
+                    continue;
+                const uint32_t given = work.point[node];
+                if (given == work.point[ear] || given == work.point[before] || given == work.point[after])
+                    continue;
+                if (notOutside(a, b, p) && notOutside(b, c, p) && notOutside(c, a, p) &&
+                    !IsConvexCorner(work, node))
+                    return false;
+            }
+        }
     }
     return true;
+}
+
+// Files the corners of the polygon that `start` is a node of that are not convex, which alone can lie inside
+// an ear, in a grid of about as many cells as there are of them.
+void FileConcaveCorners(Work& work, uint32_t start) {
+    work.concave.resize(work.at.size(), 0);
+    work.edges.clear();
+    Point2 low{INFINITY, INFINITY};
+    Point2 high{-INFINITY, -INFINITY};
+    uint32_t node = start;
+    do {
+        work.concave[node] = !IsConvexCorner(work, node);
+        if (work.concave[node]) {
+            work.edges.push_back(node);
+            const Point2& p = work.at[node];
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        node = work.next[node];
+    } while (node != start);
+    const std::vector<uint32_t>& corners = work.edges;
+    const double width = std::max(high.x - low.x, 0.0);
+    const double height = std::max(high.y - low.y, 0.0);
+    // Square cells, unless the corners lie along a line.
+    const double cells = std::max<double>(1, corners.size());
+    double side = std::sqrt(width * height / cells);
+    if (!(side > 0)) side = std::max(width, height) / cells;
+    if (!(side > 0) || !std::isfinite(side)) side = 1;
+    work.gridLow = corners.empty() ? Point2{0, 0} : low;
+    work.columns = static_cast<uint32_t>(std::clamp(std::floor(width / side) + 1, 1.0, cells));
+    work.rows = static_cast<uint32_t>(std::clamp(std::floor(height / side) + 1, 1.0, cells));
+    work.perColumn = width > 0 ? work.columns / width : 1;
+    work.perRow = height > 0 ? work.rows / height : 1;
+    work.cellStart.assign(size_t{work.columns} * work.rows + 1, 0);
+    const auto cellOf = [&](uint32_t corner) {
+        return work.Row(work.at[corner].y) * work.columns + work.Column(work.at[corner].x);
+    };
+    for (const uint32_t corner : corners) ++work.cellStart[cellOf(corner) + 1];
+    std::partial_sum(work.cellStart.begin(), work.cellStart.end(), work.cellStart.begin());
+    work.cellNodes.resize(corners.size());
+    std::vector<uint32_t>& fill = work.cellFill;
+    fill.assign(work.cellStart.begin(), work.cellStart.end() - 1);
+    for (const uint32_t corner : corners) work.cellNodes[fill[cellOf(corner)]++] = corner;
+}
+
+// Cuts the ear at the node off its polygon, adding the triangle.
+void Clip(Work& work, uint32_t ear, Indices& triangles) {
+    const uint32_t before = work.previous[ear];
+    const uint32_t after = work.next[ear];
+    triangles.insert(triangles.end(), {work.point[before], work.point[ear], work.point[after]});
+    work.next[before] = after;
+    work.previous[after] = before;
+    work.removed[ear] = 1;
+    work.concave[ear] = 0;
+    // A corner only ever grows more convex as ears are cut.
+    if (work.concave[before] && IsConvexCorner(work, before)) work.concave[before] = 0;
+    if (work.concave[after] && IsConvexCorner(work, after)) work.concave[after] = 0;
+}
+
+// Below this many corners, ears are taken in turn round the polygon; above it, those that leave the shortest
+// new edge first, which keeps every ear small, so that few corners need be looked at inside it.
+constexpr size_t kLeastForShortestFirst = 192;
+
+// Cuts ears off the polygon that `start` is a node of, shortest new edge first, while it has more than three
+// corners and ears are found so. Returns a node of what is left.
+uint32_t CutShortEars(Work& work, uint32_t start, size_t& count, Indices& triangles) {
+    // Each candidate is the squared length of the new edge, as a float's bits, which sort as it does, above
+    // the node. It is stale once the node's neighbours change, and so the length.
+    const auto across = [&](uint32_t node) {
+        const auto length =
+            static_cast<float>(SquaredDistance(work.at[work.previous[node]], work.at[work.next[node]]));
+        return uint64_t{std::bit_cast<uint32_t>(length)} << 32;
+    };
+    std::vector<uint64_t>& heap = work.candidates;
+    heap.clear();
+    uint32_t node = start;
+    do {
+        if (!work.concave[node]) heap.push_back(across(node) | node);
+        node = work.next[node];
+    } while (node != start);
+    std::ranges::make_heap(heap, std::greater{});
+    const auto offer = [&](uint32_t corner) {
+        if (work.concave[corner]) return;
+        heap.push_back(across(corner) | corner);
+        std::ranges::push_heap(heap, std::greater{});
+    };
+    uint32_t left = start;
+    while (count > 3 && !heap.empty()) {
+        std::ranges::pop_heap(heap, std::greater{});
+        const uint64_t candidate = heap.back();
+        heap.pop_back();
+        const auto ear = static_cast<uint32_t>(candidate);
+        if (work.removed[ear] || across(ear) != (candidate & ~uint64_t{UINT32_MAX}) || !IsEar(work, ear))
+            continue;
+        const uint32_t before = work.previous[ear];
+        const uint32_t after = work.next[ear];
+        Clip(work, ear, triangles);
+        --count;
+        left = after;
+        offer(before);
+        offer(after);
+    }
+    return left;
 }
 
 // Cuts ears off the polygon that `start` is a node of until one triangle is left. Returns false where it
 // finds no ear.
 bool CutEars(Work& work, uint32_t start, size_t count, Indices& triangles) {
-    const auto emit = [&](uint32_t node) {
-        triangles.insert(triangles.end(),
-                         {work.point[work.previous[node]], work.point[node], work.point[work.next[node]]});
-    };
-    uint32_t ear = start;
+    uint32_t ear = count >= kLeastForShortestFirst ? CutShortEars(work, start, count, triangles) : start;
+    // Whatever is left, ears in turn.
     for (size_t misses = 0; count > 3;) {
         if (IsEar(work, ear)) {
-            emit(ear);
-            const uint32_t before = work.previous[ear];
             const uint32_t after = work.next[ear];
-            work.next[before] = after;
-            work.previous[after] = before;
-            work.removed[ear] = 1;
+            Clip(work, ear, triangles);
             --count;
             misses = 0;
             ear = work.next[after];
@@ -292,7 +418,8 @@ bool CutEars(Work& work, uint32_t start, size_t count, Indices& triangles) {
         ear = work.next[ear];
     }
     if (!IsConvexCorner(work, ear)) return false;
-    emit(ear);
+    triangles.insert(triangles.end(),
+                     {work.point[work.previous[ear]], work.point[ear], work.point[work.next[ear]]});
     return true;
 }
 
@@ -316,12 +443,11 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
     work.contours.clear();
     work.holes.clear();
     if (chosen.empty()) return true;
-    // Beyond this many corners the tessellator's sweep does as well.
-    constexpr size_t kMostCorners = 256;
+    // Beyond about this many corners the tessellator's sweep does better.
+    constexpr size_t kMostCorners = 4096;
     size_t corners = 0;
     for (const uint32_t which : chosen) corners += outlines[which].size();
     if (corners > kMostCorners) return false;
-
     // Axes on the plane, so that counter-clockwise about the normal is counter-clockwise on them.
     const glm::dvec3 n = glm::normalize(glm::dvec3(normal));
     const glm::dvec3 u = glm::normalize(std::abs(n.x) < 0.6 ? glm::cross(n, glm::dvec3(1, 0, 0))
@@ -400,16 +526,7 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
             }
             count += contours[hole].count + 2;
         }
-        // The corners of this polygon that are not convex, which alone can lie inside an ear. A corner only
-        // ever grows more convex as ears are cut.
-        const uint32_t start = contours[c].first;
-        work.concave.clear();
-        uint32_t node = start;
-        do {
-            if (!IsConvexCorner(work, node)) work.concave.push_back(node);
-            node = work.next[node];
-        } while (node != start);
-        std::ranges::sort(work.concave, {}, [&](uint32_t corner) { return work.at[corner].x; });
+        FileConcaveCorners(work, contours[c].first);
         if (!CutEars(work, contours[c].first, count, triangles)) {
             triangles.resize(before);
             return false;

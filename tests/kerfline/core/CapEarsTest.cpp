@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace Kerfline {
@@ -25,6 +27,58 @@ Outline2 Rectangle(float x0, float z0, float x1, float z1, bool hole = false) {
     return corners;
 }
 
+// Twice the area the outline goes round counter-clockwise about +y.
+double DoubledArea(const Outline2& outline) {
+    double sum = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const auto& [x0, z0] = outline[i];
+        const auto& [x1, z1] = outline[(i + 1) % outline.size()];
+        sum += double{z0} * x1 - double{x0} * z1;
+    }
+    return sum;
+}
+
+// The outline going counter-clockwise about +y, or clockwise with `hole`.
+Outline2 Turned(Outline2 corners, bool hole) {
+    if ((DoubledArea(corners) < 0) != hole) std::ranges::reverse(corners);
+    return corners;
+}
+
+// A star of `points` tips about the origin, between the two radii; a circle where they are equal.
+Outline2 Star(int points, float outer, float inner, bool hole = false) {
+    Outline2 corners;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double angle = std::numbers::pi * i / points;
+        const double radius = i % 2 == 0 ? outer : inner;
+        corners.push_back(
+            {static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle))});
+    }
+    return Turned(corners, hole);
+}
+
+// A comb of narrow teeth standing on a thin back.
+Outline2 Comb(int teeth) {
+    Outline2 corners{{0, 0}};
+    const float width = 1.0f / (2 * teeth - 1);
+    for (int i = 0; i < teeth; ++i) {
+        const float left = 2 * i * width;
+        corners.insert(corners.end(), {{left, 0.05f}, {left, 1}, {left + width, 1}, {left + width, 0.05f}});
+    }
+    corners.push_back({1, 0});
+    return Turned(corners, false);
+}
+
+double Area(const std::vector<Outline2>& outlines) {
+    double sum = 0;
+    for (const Outline2& outline : outlines) sum += DoubledArea(outline) / 2;
+    return sum;
+}
+
+Section Large(const char* name, std::vector<Outline2> outlines) {
+    const double area = Area(outlines);
+    return {name, std::move(outlines), true, area};
+}
+
 double Cross(const Vec3& a, const Vec3& b, const Vec3& c) {
     return glm::dot(glm::cross(glm::dvec3(b - a), glm::dvec3(c - a)), glm::dvec3(0, 1, 0));
 }
@@ -46,6 +100,25 @@ const Section kSections[] = {
      true,
      9 - 4 + 1},
     {"ApartSquares", {Rectangle(0, 0, 1, 1), Rectangle(2, 0, 3, 1)}, true, 2},
+    // Sections of thousands of corners, many not convex.
+    Large("RingOfThousandsOfCorners", {Star(1000, 1, 1), Star(1000, 0.6f, 0.6f, true)}),
+    Large("StarWithAStarHole", {Star(400, 1, 0.8f), Star(300, 0.5f, 0.3f, true)}),
+    Large("CombOfManyTeeth", {Comb(300)}),
+    Large("CircleWithManyHoles",
+          [] {
+              std::vector<Outline2> outlines{Star(600, 1, 1)};
+              for (int i = 0; i < 8; ++i) {
+                  for (int j = 0; j < 8; ++j) {
+                      Outline2 hole = Star(12, 0.04f, 0.02f, true);
+                      for (auto& [x, z] : hole) {
+                          x += -0.6f + 0.17f * i;
+                          z += -0.6f + 0.17f * j;
+                      }
+                      outlines.push_back(hole);
+                  }
+              }
+              return outlines;
+          }()),
     // Overlapping shells, which only the tessellator covers as their union.
     {"OverlappingSquares", {Rectangle(0, 0, 1, 1), Rectangle(0.5f, 0.5f, 1.5f, 1.5f)}, false, 0},
     {"SquareInsideSquare", {Rectangle(0, 0, 1, 1), Rectangle(0.25f, 0.25f, 0.75f, 0.75f)}, false, 0},
@@ -86,7 +159,7 @@ TEST_P(Ears, CoverSimpleSectionsExactlyAndLeaveTheRestAlone) {
         EXPECT_GT(doubled, 0) << "triangle " << i / 3;
         area += doubled / 2;
     }
-    EXPECT_NEAR(area, section.area, 1e-6);
+    EXPECT_NEAR(area, section.area, 1e-6 * std::max(1.0, section.area));
     // Every corner of the outlines, and no other point, is a corner of the triangles.
     std::vector<int> used(points.size());
     for (size_t i = 3; i < triangles.size(); ++i) ++used[triangles[i]];
