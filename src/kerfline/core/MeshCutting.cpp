@@ -398,8 +398,9 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
     return meets;
 }
 
-// Whether the outlines that go round solid enclose more than the cap covers: whether shells overlap.
-bool Overlaps(const Indices& triangles, std::span<const Vec3> points, double outerArea) {
+// Whether the outlines enclose more than the cap covers: whether shells overlap. The area is that of the
+// outlines round solid less that of those round hollows, which the cap leaves open.
+bool Overlaps(const Indices& triangles, std::span<const Vec3> points, double enclosedArea) {
     constexpr double kShare = 1e-6;
     double covered = 0;
     for (size_t i = 0; i < triangles.size(); i += 3) {
@@ -408,7 +409,7 @@ bool Overlaps(const Indices& triangles, std::span<const Vec3> points, double out
                                           glm::dvec3(points[triangles[i + 2]]) - a)) /
                    2;
     }
-    return outerArea > covered * (1 + kShare);
+    return enclosedArea > covered * (1 + kShare);
 }
 
 // Closes both sides with one cap that covers the section of the solid, made from all outlines together.
@@ -437,12 +438,14 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     }
 
     const Vec3 n = data.Plane.LocalNormal();
-    double outerArea = 0;
+    // Each shell encloses its own section, holes taken away; shells that overlap enclose their shared part
+    // twice.
+    double enclosedArea = 0;
     for (const Indices& contour : contours) {
         if (contour.size() < 3) continue;
         const double area = SignedArea(contour, points, n);
+        enclosedArea += area;
         if (area <= 0) continue;
-        outerArea += area;
         glm::dvec3 sum{};
         for (const uint32_t point : contour) sum += points[point];
         info.LocalFaceCenters.push_back(Vec3(sum / static_cast<double>(contour.size())));
@@ -479,7 +482,7 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     // covers their union exactly and meets the cut edges there along their line, without sharing their
     // points. A single solid is not cut then, rather than left with a crack.
     if (!SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
-        !Overlaps(cap.triangles, points, outerArea)) {
+        !Overlaps(cap.triangles, points, enclosedArea)) {
         return false;
     }
 

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     MeshCutting, AnyPlane,
     testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU}, Shape{"Sphere", [] { return Sphere(); }},
                     Shape{"Torus", [] { return Torus(); }}, Shape{"Pipe", [] { return Pipe(); }},
-                    Shape{"Snowman", Snowman, Shells::Overlapping},
+                    Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping},
                     Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping},
                     Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping}),
     [](const auto& shape) { return shape.param.name; });
