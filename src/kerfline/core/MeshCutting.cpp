@@ -516,18 +516,25 @@ constexpr float kWeldDistance = Engine::kSamePointDistance;
 // Moves every cut point that lies within kWeldDistance of an earlier one onto it. Equal points are moved
 // alike.
 void WeldCutPoints(InternalData& data) {
-    constexpr double kCell = 2.0 * kWeldDistance;
-    const auto cellOf = [](const Vec3& position) {
-        return glm::i64vec3(glm::floor(glm::dvec3(position) / kCell));
+    // Cells several times the distance wide, so that the neighbourhood of most points lies in one cell along
+    // each axis and one or two cells need be looked in.
+    constexpr double kCell = 8.0 * kWeldDistance;
+    // A little more than the distance, so that rounding in the distance itself misses no neighbour.
+    constexpr double kReach = 1.01 * kWeldDistance;
+    const auto cellOf = [](double coordinate) {
+        const double at = coordinate * (1 / kCell);
+        const auto cell = static_cast<int64_t>(at);
+        return cell - (at < static_cast<double>(cell));  // rounded down, for points below zero too
     };
-    const auto key = [](const glm::i64vec3& cell) {
+    const auto key = [](int64_t x, int64_t y, int64_t z) {
         // Short of the top bit, which would let a key read as a free slot.
-        return ((static_cast<uint64_t>(cell.x) * 73856093) ^ (static_cast<uint64_t>(cell.y) * 19349663) ^
-                (static_cast<uint64_t>(cell.z) * 83492791)) >>
+        return ((static_cast<uint64_t>(x) * 73856093) ^ (static_cast<uint64_t>(y) * 19349663) ^
+                (static_cast<uint64_t>(z) * 83492791)) >>
                1;
     };
     PointIndex seen(data.AddedVertices.size());
     std::vector<Vec3> weldedTo;
+    weldedTo.reserve(data.AddedVertices.size());
     // The points kept, listed by cell: each cell's latest first, then through `nextInCell`.
     constexpr uint32_t kNone = UINT32_MAX;
     EdgeTable latestInCell(data.AddedVertices.size());
@@ -540,22 +547,26 @@ void WeldCutPoints(InternalData& data) {
             position = weldedTo[point];
             continue;
         }
-        // A neighbour within the distance lies in one of the eight cells nearest to this point.
-        const glm::i64vec3 low = cellOf(position - Vec3(kWeldDistance));
+        const glm::dvec3 at = position;
+        const glm::i64vec3 low{cellOf(at.x - kReach), cellOf(at.y - kReach), cellOf(at.z - kReach)};
+        const glm::i64vec3 high{cellOf(at.x + kReach), cellOf(at.y + kReach), cellOf(at.z + kReach)};
         bool moved = false;
-        for (int corner = 0; corner < 8 && !moved; ++corner) {
-            const glm::i64vec3 cell = low + glm::i64vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
-            // The table holds each list's first point plus one, so that nothing there reads as 0.
-            for (uint32_t other = static_cast<uint32_t>(latestInCell.Get(key(cell))) - 1;
-                 other != kNone && !moved; other = nextInCell[other]) {
-                if (glm::distance(kept[other], position) <= kWeldDistance) {
-                    position = kept[other];
-                    moved = true;
+        for (int64_t x = low.x; x <= high.x && !moved; ++x) {
+            for (int64_t y = low.y; y <= high.y && !moved; ++y) {
+                for (int64_t z = low.z; z <= high.z && !moved; ++z) {
+                    // The table holds each list's first point plus one, so that nothing there reads as 0.
+                    for (uint32_t other = static_cast<uint32_t>(latestInCell.Get(key(x, y, z))) - 1;
+                         other != kNone && !moved; other = nextInCell[other]) {
+                        if (glm::distance(kept[other], position) <= kWeldDistance) {
+                            position = kept[other];
+                            moved = true;
+                        }
+                    }
                 }
             }
         }
         if (!moved) {
-            int& latest = latestInCell[key(cellOf(position))];
+            int& latest = latestInCell[key(cellOf(at.x), cellOf(at.y), cellOf(at.z))];
             nextInCell.push_back(static_cast<uint32_t>(latest) - 1);
             kept.push_back(position);
             latest = static_cast<int>(kept.size());

@@ -55,26 +55,33 @@ private:
 };
 
 // Every mesh has these three attributes, and copying them is most of a cut's time: they share one pass.
-// The arrays are filled as they grow, not cleared first, which would write all of them twice.
+// The arrays are sized without being filled (see VertexArray) and written through plain pointers, so each
+// is written once and nothing is checked again for each corner.
 void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh& piece) {
     const size_t count = CountCorners(mesh);
-    piece.Vertices.reserve(count);
-    piece.Normals.reserve(count);
-    piece.UVs.reserve(count);
+    piece.Vertices.resize(count);
+    piece.Normals.resize(count);
+    piece.UVs.resize(count);
+    Vec3* __restrict position = piece.Vertices.data();
+    Vec3* __restrict normal = piece.Normals.data();
+    Vec2* __restrict uv = piece.UVs.data();
 
     const VirtualMesh& target = pool.Target();
+    const Vec3* __restrict positions = target.Vertices.data();
+    const Vec3* __restrict normals = target.Normals.data();
+    const Vec2* __restrict uvs = target.UVs.data();
     const size_t originalCount = target.Vertices.size();
     for (const Indices& indices : mesh.SubIndices) {
         for (const uint32_t index : indices) {
             if (index < originalCount) [[likely]] {
-                piece.Vertices.push_back(target.Vertices[index]);
-                piece.Normals.push_back(target.Normals[index]);
-                piece.UVs.push_back(target.UVs[index]);
+                *position++ = positions[index];
+                *normal++ = normals[index];
+                *uv++ = uvs[index];
             } else {
                 const Vertex& added = pool.Added(index);
-                piece.Vertices.push_back(added.position);
-                piece.Normals.push_back(added.normal);
-                piece.UVs.push_back(added.uv);
+                *position++ = added.position;
+                *normal++ = added.normal;
+                *uv++ = added.uv;
             }
         }
     }

@@ -21,9 +21,7 @@ void VirtualMesh::CheckLayout() const {
     for (const Indices& indices : SubMeshes) {
         if (indices.size() % 3 != 0) throw std::invalid_argument("the mesh has an incomplete triangle");
         uint32_t largest = 0;
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            largest = std::max(largest, std::max({indices[i], indices[i + 1], indices[i + 2]}));
-        }
+        for (const uint32_t index : indices) largest = std::max(largest, index);
         if (!indices.empty() && largest >= Vertices.size()) {
             throw std::invalid_argument(
                 fmt::format("the mesh has the index {} for {} vertices", largest, Vertices.size()));

@@ -21,6 +21,34 @@ struct BoneWeight {
 
 using Indices = std::vector<uint32_t>;
 
+// Gives vector elements that are made without a value no value at all, so that resizing a vertex array
+// leaves it unfilled for the cutter to write once. Filling it first would cost as much as the copy.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+
+    UnfilledAllocator() = default;
+    template <class U>
+    explicit UnfilledAllocator(const UnfilledAllocator<U>& /*other*/) noexcept {}
+
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        if constexpr (sizeof...(Arguments) == 0) {
+            ::new (static_cast<void*>(at)) U;
+        } else {
+            ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+        }
+    }
+};
+
+// A per-vertex array: `resize` adds elements that hold nothing yet.
+template <class T>
+using VertexArray = std::vector<T, UnfilledAllocator<T>>;
+
 // The assignment of a vertex that belongs to no ragdoll part.
 inline constexpr int kNoPart = -1;
 
@@ -30,9 +58,9 @@ using PartGroups = std::map<int, std::vector<Vec3>>;
 PartGroups GroupByPart(std::span<const Vec3> positions, std::span<const int> assignments);
 
 struct VirtualMesh {
-    std::vector<Vec3> Vertices;
-    std::vector<Vec3> Normals;
-    std::vector<Vec2> UVs;
+    VertexArray<Vec3> Vertices;
+    VertexArray<Vec3> Normals;
+    VertexArray<Vec2> UVs;
     std::vector<BoneWeight> BoneWeights;  // empty unless skinned
     std::vector<int> Assignments;         // each vertex's ragdoll part; empty without a ragdoll
     std::vector<Indices> SubMeshes;       // three indices a triangle

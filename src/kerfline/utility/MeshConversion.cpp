@@ -3,8 +3,11 @@
 namespace Kerfline {
 
 VirtualMesh ToVirtualMesh(const Engine::MeshData& mesh) {
-    VirtualMesh converted{
-        .Vertices = mesh.positions, .Normals = mesh.normals, .UVs = mesh.uvs, .SubMeshes = mesh.submeshes};
+    VirtualMesh converted;
+    converted.Vertices.assign(mesh.positions.begin(), mesh.positions.end());
+    converted.Normals.assign(mesh.normals.begin(), mesh.normals.end());
+    converted.UVs.assign(mesh.uvs.begin(), mesh.uvs.end());
+    converted.SubMeshes = mesh.submeshes;
     converted.BoneWeights.reserve(mesh.boneWeights.size());
     for (const auto& [bones, weights] : mesh.boneWeights) {
         BoneWeight& weight = converted.BoneWeights.emplace_back();
@@ -19,9 +22,9 @@ VirtualMesh ToVirtualMesh(const Engine::MeshData& mesh) {
 
 std::shared_ptr<Engine::Mesh> ToEngineMesh(const VirtualMesh& mesh) {
     auto converted = std::make_shared<Engine::Mesh>();
-    converted->positions = mesh.Vertices;
-    converted->normals = mesh.Normals;
-    converted->uvs = mesh.UVs;
+    converted->positions.assign(mesh.Vertices.begin(), mesh.Vertices.end());
+    converted->normals.assign(mesh.Normals.begin(), mesh.Normals.end());
+    converted->uvs.assign(mesh.UVs.begin(), mesh.UVs.end());
     converted->submeshes = mesh.SubMeshes;
     return converted;
 }
