@@ -69,6 +69,11 @@ struct Work {
     std::vector<uint8_t> pointUsed;
     std::vector<uint32_t> holes;
     std::vector<uint32_t> edges;  // each named by the node it starts from
+    struct EdgeStart {
+        double left;  // the least x along the edge
+        uint32_t edge;
+    };
+    std::vector<EdgeStart> byLeft;
     // The corners of a polygon that are not convex, in a grid of cells over their bounds: those of cell i are
     // cellNodes[cellStart[i] .. cellStart[i + 1] - 1]. A corner that turns convex is marked off in `concave`.
     std::vector<uint8_t> concave;  // by node
@@ -131,22 +136,23 @@ bool EdgesMeet(const Work& work, uint32_t edge, uint32_t other) {
 // Whether any two edges of the outlines meet. Edges are taken from left to right, each against those that
 // begin before it ends.
 bool AnyEdgesMeet(Work& work) {
-    const auto left = [&](uint32_t edge) { return std::min(work.at[edge].x, work.at[work.next[edge]].x); };
-    std::vector<uint32_t>& edges = work.edges;
+    std::vector<Work::EdgeStart>& edges = work.byLeft;
     edges.resize(work.at.size());
-    std::iota(edges.begin(), edges.end(), 0);
-    std::ranges::sort(edges, {}, left);
+    for (uint32_t edge = 0; edge < edges.size(); ++edge) {
+        edges[edge] = {std::min(work.at[edge].x, work.at[work.next[edge]].x), edge};
+    }
+    std::ranges::sort(edges, {}, &Work::EdgeStart::left);
     for (size_t i = 0; i < edges.size(); ++i) {
-        const Point2& a = work.at[edges[i]];
-        const Point2& b = work.at[work.next[edges[i]]];
+        const Point2& a = work.at[edges[i].edge];
+        const Point2& b = work.at[work.next[edges[i].edge]];
         const double right = std::max(a.x, b.x);
         const double bottom = std::min(a.y, b.y);
         const double top = std::max(a.y, b.y);
-        for (size_t j = i + 1; j < edges.size() && left(edges[j]) <= right; ++j) {
-            const Point2& c = work.at[edges[j]];
-            const Point2& d = work.at[work.next[edges[j]]];
+        for (size_t j = i + 1; j < edges.size() && edges[j].left <= right; ++j) {
+            const Point2& c = work.at[edges[j].edge];
+            const Point2& d = work.at[work.next[edges[j].edge]];
             if (std::max(c.y, d.y) < bottom || std::min(c.y, d.y) > top) continue;
-            if (EdgesMeet(work, edges[i], edges[j])) return true;
+            if (EdgesMeet(work, edges[i].edge, edges[j].edge)) return true;
         }
     }
     return false;

@@ -142,6 +142,7 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
     thread_local Tessellator tessellator;
     result.triangles.clear();
     result.crossings.clear();
+    result.exact = false;
     // Outlines whose bounds meet no other group's are covered apart. A convex outline alone, as a cut
     // through a limb gives, is covered by a fan; a group that crosses and touches nowhere has its ears cut;
     // only the rest go to the tessellator.
@@ -196,7 +197,10 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
         if (!ClipEars(points, outlines, group, normal, result.triangles))
             swept.insert(swept.end(), group.begin(), group.end());
     }
-    if (swept.empty()) return true;
+    if (swept.empty()) {
+        result.exact = true;
+        return true;
+    }
     if (!tessellator) tessellator = MakeTessellator();
     if (!tessellator) return false;
 

@@ -19,6 +19,9 @@ struct CapTriangles {
     // Three points a triangle. The given points come first, then the crossings in the order of `crossings`.
     Indices triangles;
     std::vector<Crossing> crossings;
+    // Whether the triangles join the given points only, and have each edge of each outline as the edge of
+    // one triangle, as the fans and the ears do: then they meet the outlines exactly.
+    bool exact = false;
 };
 
 // `outlines` hold indices into `points`, which are distinct positions on a plane with the given normal. An

@@ -78,15 +78,17 @@ bool Follow(Segments& segments, const Indices& cutPoints, uint32_t stopPoint, ui
 
 }  // namespace
 
-std::vector<Indices> TraceOutlines(const Indices& cutPoints, const VertexPool& pool) {
+TracedOutlines TraceOutlines(const Indices& cutPoints, const VertexPool& pool) {
     Segments segments(cutPoints, pool);
-    std::vector<Indices> outlines;
+    TracedOutlines traced;
+    std::vector<Indices>& outlines = traced.outlines;
     for (uint32_t start = 0; start < cutPoints.size(); start += 2) {
         if (segments.IsUsed(start)) continue;
         segments.Use(start);
         Indices& outline = outlines.emplace_back(Indices{cutPoints[start]});
         if (Follow(segments, cutPoints, segments.PointOf(start), start + 1, outline)) continue;
         // Not closed: it may also go on backwards from its start.
+        traced.allClosed = false;
         Indices before;
         Follow(segments, cutPoints, kNoEnd, start, before);
         if (before.size() > 1) {
@@ -94,7 +96,7 @@ std::vector<Indices> TraceOutlines(const Indices& cutPoints, const VertexPool& p
             outline.insert(outline.begin(), before.begin(), before.end() - 1);
         }
     }
-    return outlines;
+    return traced;
 }
 
 }  // namespace Kerfline

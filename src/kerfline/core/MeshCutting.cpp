@@ -414,7 +414,8 @@ bool Overlaps(const Indices& triangles, std::span<const Vec3> points, double enc
 
 // Closes both sides with one cap that covers the section of the solid, made from all outlines together.
 // Returns false when it cannot.
-bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeometry& info) {
+bool FillFace(const TracedOutlines& traced, InternalData& data, CutGeometry& info) {
+    const std::vector<Indices>& outlines = traced.outlines;
     // Outlines meet at equal positions, which the triangulation must see as one point.
     size_t cornerCount = 0;
     for (const Indices& outline : outlines) cornerCount += outline.size();
@@ -481,7 +482,8 @@ bool FillFace(const std::vector<Indices>& outlines, InternalData& data, CutGeome
     // Where shells overlap, as those of the art do, and rounding leaves a seam unmatched, the cap still
     // covers their union exactly and meets the cut edges there along their line, without sharing their
     // points. A single solid is not cut then, rather than left with a crack.
-    if (!SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
+    // A cap that meets closed outlines exactly has nothing to split.
+    if (!(cap.exact && traced.allClosed) && !SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
         !Overlaps(cap.triangles, points, enclosedArea)) {
         return false;
     }
