@@ -5,6 +5,10 @@ Usage: bench/cut_speed.py CUT_BENCH [CUT_BENCH...]
 
 Each torus is cut through its hole, so each side's cap is a ring. VTK clips once for each side, and both of its
 capped halves are counted, as cut_bench makes both in one cut. Needs Debian's python3-vtk9.
+
+A busy machine slows both by turns, so the two take turns too: each size is timed in ROUNDS rounds, each round
+timing VTK and then every cut_bench, and the medians over the rounds are compared. cut_bench is given the plane
+WARM times and its first cuts are left out, as VTK's clips in a round follow one another too.
 """
 import json
 import math
@@ -20,6 +24,8 @@ import vtk
 SIZES = [(25, 10), (50, 20), (100, 50), (200, 50), (250, 100), (500, 100)]  # columns, rows: 2 triangles each
 PLANE = ((0.0, 0.0, 0.0), (0.3, 1.0, 0.2))
 RUNS = 5
+ROUNDS = 7
+WARM = 10
 
 
 def torus(columns, rows, major=0.35, minor=0.15):
@@ -130,6 +136,20 @@ def cap_area(half, point, normal):
     return total
 
 
+def bench_microseconds(bench, model, planes):
+    """The median of cut_bench's times for the repeated plane, less the first cuts, and its cap areas."""
+    lines = subprocess.run([bench, str(model), str(planes)], check=True, capture_output=True,
+                           text=True).stdout.splitlines()
+    results = [json.loads(line) for line in lines]
+    times = sorted(result["us"] for result in results[WARM // 2:])
+    return times[len(times) // 2], results[0].get("cap_area")
+
+
+def median(values):
+    values = sorted(values)
+    return values[len(values) // 2]
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__.strip(), file=sys.stderr)
@@ -139,24 +159,33 @@ def main():
         planes = Path(folder) / "planes.txt"
         point, normal = PLANE
         # In the file's coordinates, as VTK sees them: cut_bench mirrors the plane as its importer does the mesh.
-        planes.write_text(" ".join(str(x) for x in (*point, *normal)) + "\n")
+        planes.write_text((" ".join(str(x) for x in (*point, *normal)) + "\n") * WARM)
         header = f"{'triangles':>9} {'vtk us':>9}" + "".join(f" {'bench' + str(i) + ' us':>10} {'x vtk':>6}"
                                                              for i in range(len(benches)))
-        print(header)
+        print(header + "   (lowest and highest ratio of a round)")
         for columns, rows in SIZES:
             points, triangles = torus(columns, rows)
             model = Path(folder) / f"torus_{len(triangles)}.glb"
             write_glb(model, points, triangles)
-            vtk_us, vtk_areas = vtk_microseconds(vtk_surface(points, triangles))
-            line = f"{len(triangles):>9} {vtk_us:>9.0f}"
+            surface = vtk_surface(points, triangles)
+            vtk_times = []
+            bench_times = [[] for _ in benches]
+            areas = [None for _ in benches]
+            for _ in range(ROUNDS):
+                vtk_us, vtk_areas = vtk_microseconds(surface)
+                vtk_times.append(vtk_us)
+                for i, bench in enumerate(benches):
+                    us, areas[i] = bench_microseconds(bench, model, planes)
+                    bench_times[i].append(us)
+            line = f"{len(triangles):>9} {median(vtk_times):>9.0f}"
             extra = f"   vtk cap areas {vtk_areas[0]:.6f} {vtk_areas[1]:.6f}"
-            for bench in benches:
-                result = json.loads(subprocess.run([bench, str(model), str(planes)], check=True,
-                                                   capture_output=True, text=True).stdout.splitlines()[0])
-                line += f" {result['us']:>10.0f} {vtk_us / result['us']:>6.1f}"
-                if "cap_area" in result:
-                    extra += f"   bench cap areas {result['cap_area'][0]:.6f} {result['cap_area'][1]:.6f}"
-            print(line + extra)
+            for i in range(len(benches)):
+                ours = median(bench_times[i])
+                rounds = [v / b for v, b in zip(vtk_times, bench_times[i])]
+                line += f" {ours:>10.0f} {median(vtk_times) / ours:>6.1f} ({min(rounds):.1f}-{max(rounds):.1f})"
+                if areas[i]:
+                    extra += f"   bench cap areas {areas[i][0]:.6f} {areas[i][1]:.6f}"
+            print(line + extra, flush=True)
     return 0
 
 

@@ -57,6 +57,44 @@ struct Contour {
 
 constexpr uint32_t kNone = UINT32_MAX;
 
+// Ears waiting to be tried, about shortest new edge first. Each candidate holds the squared length of the new
+// edge as a float's bits, which sort as it does, above the node. Candidates are filed by those bits' exponent
+// and top two bits of mantissa, so that lengths within about a tenth of each other share a bucket, and taken
+// from the lowest bucket, the latest first: only short ears need go before long ones, and this takes
+// no comparisons that the processor cannot foresee, as a heap's do.
+class EarQueue {
+public:
+    void Clear() {
+        for (uint32_t bucket = lowest; bucket <= highest && bucket < kBuckets; ++bucket)
+            buckets[bucket].clear();
+        lowest = kBuckets;
+        highest = 0;
+    }
+
+    void Push(uint64_t candidate) {
+        const auto bucket = static_cast<uint32_t>(candidate >> (32 + kShift));
+        buckets[bucket].push_back(candidate);
+        lowest = std::min(lowest, bucket);
+        highest = std::max(highest, bucket);
+    }
+
+    // Takes the next candidate; false when there is none.
+    bool Pop(uint64_t& candidate) {
+        while (lowest <= highest && buckets[lowest].empty()) ++lowest;
+        if (lowest > highest) return false;
+        candidate = buckets[lowest].back();
+        buckets[lowest].pop_back();
+        return true;
+    }
+
+private:
+    static constexpr int kShift = 21;  // leaves the sign, the exponent and two bits of mantissa
+    static constexpr uint32_t kBuckets = 1u << (32 - kShift);
+    std::vector<std::vector<uint64_t>> buckets{kBuckets};
+    uint32_t lowest = kBuckets;
+    uint32_t highest = 0;
+};
+
 // Everything one triangulation works on, kept from cut to cut so that it allocates nothing once warm.
 struct Work {
     std::vector<Point2> at;       // by node
@@ -80,7 +118,7 @@ struct Work {
     std::vector<uint32_t> cellStart;
     std::vector<uint32_t> cellNodes;
     std::vector<uint32_t> cellFill;
-    std::vector<uint64_t> candidates;  // see CutShortEars
+    EarQueue candidates;
     Point2 gridLow{};
     double perColumn = 1;  // columns per unit of x
     double perRow = 1;
@@ -367,31 +405,25 @@ constexpr size_t kLeastForShortestFirst = 192;
 // Cuts ears off the polygon that `start` is a node of, shortest new edge first, while it has more than three
 // corners and ears are found so. Returns a node of what is left.
 uint32_t CutShortEars(Work& work, uint32_t start, size_t& count, Indices& triangles) {
-    // Each candidate is the squared length of the new edge, as a float's bits, which sort as it does, above
-    // the node. It is stale once the node's neighbours change, and so the length.
+    // A candidate is stale once the node's neighbours change, and so the length.
     const auto across = [&](uint32_t node) {
         const auto length =
             static_cast<float>(SquaredDistance(work.at[work.previous[node]], work.at[work.next[node]]));
         return uint64_t{std::bit_cast<uint32_t>(length)} << 32;
     };
-    std::vector<uint64_t>& heap = work.candidates;
-    heap.clear();
+    EarQueue& queue = work.candidates;
+    queue.Clear();
+    const auto offer = [&](uint32_t corner) {
+        if (!work.concave[corner]) queue.Push(across(corner) | corner);
+    };
     uint32_t node = start;
     do {
-        if (!work.concave[node]) heap.push_back(across(node) | node);
+        offer(node);
         node = work.next[node];
     } while (node != start);
-    std::ranges::make_heap(heap, std::greater{});
-    const auto offer = [&](uint32_t corner) {
-        if (work.concave[corner]) return;
-        heap.push_back(across(corner) | corner);
-        std::ranges::push_heap(heap, std::greater{});
-    };
     uint32_t left = start;
-    while (count > 3 && !heap.empty()) {
-        std::ranges::pop_heap(heap, std::greater{});
-        const uint64_t candidate = heap.back();
-        heap.pop_back();
+    uint64_t candidate = 0;
+    while (count > 3 && queue.Pop(candidate)) {
         const auto ear = static_cast<uint32_t>(candidate);
         if (work.removed[ear] || across(ear) != (candidate & ~uint64_t{UINT32_MAX}) || !IsEar(work, ear))
             continue;
