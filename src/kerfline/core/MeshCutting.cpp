@@ -133,26 +133,36 @@ void CutTriangle(size_t subMesh, std::span<const uint32_t, 3> triangle, Internal
     AddWoundTriangle(data.Sides[wideSide], aBeforeB, a[wideSide], b[wideSide], pointB, subMesh);
 }
 
-// Gives every triangle to its side or splits it. Returns the flags of all their corners together.
+// Gives every triangle to its side or splits it. Returns the flags of all their corners together. Throws
+// std::invalid_argument for an index out of range, checked here, as every index is read here anyway.
 unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, InternalData& data) {
     const uint8_t* places = data.places.data();
+    const size_t vertexCount = data.places.size();
     const auto placeOf = [&](size_t i) {
-        return places[indices[i]] | places[indices[i + 1]] | places[indices[i + 2]];
+        const uint32_t a = indices[i];
+        const uint32_t b = indices[i + 1];
+        const uint32_t c = indices[i + 2];
+        CheckTriangle(std::max({a, b, c}), vertexCount);
+        return places[a] | places[b] | places[c];
     };
     for (DynamicMesh& side : data.Sides) side.SubIndices[subMesh].reserve(indices.size());
 
     unsigned reached = 0;
     for (size_t first = 0, end = 0; first < indices.size(); first = end) {
-        const unsigned where = placeOf(first) & kOnBothSides;
-        reached |= placeOf(first);
+        const unsigned place = placeOf(first);
+        const unsigned where = place & kOnBothSides;
+        reached |= place;
         end = first + 3;
         if (where == kOnBothSides) {
             CutTriangle(subMesh, indices.subspan(first).first<3>(), data);
             continue;
         }
         // Neighbours in the list are mostly neighbours in space, so whole runs go to one side.
-        for (; end < indices.size() && (placeOf(end) & kOnBothSides) == where; end += 3)
-            reached |= placeOf(end);
+        for (; end < indices.size(); end += 3) {
+            const unsigned next = placeOf(end);
+            if ((next & kOnBothSides) != where) break;
+            reached |= next;
+        }
         Indices& side = data.Sides[where == kInFront ? kFrontSide : kBackSide].SubIndices[subMesh];
         side.insert(side.end(), indices.begin() + first, indices.begin() + end);
     }
@@ -592,7 +602,7 @@ bool Cut(CutGeometry& info) {
 
     VirtualMesh& mesh = info.TargetVirtualMesh;
     if (mesh.UVs.empty()) mesh.FillUVs();
-    mesh.CheckLayout();
+    mesh.CheckArrays();  // the indices are checked as the triangles are sorted
 
     InternalData data(mesh, info.Plane);
     unsigned reached = 0;

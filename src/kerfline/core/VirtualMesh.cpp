@@ -7,7 +7,7 @@
 
 namespace Kerfline {
 
-void VirtualMesh::CheckLayout() const {
+void VirtualMesh::CheckArrays() const {
     const auto needOnePerVertex = [this](size_t count, const char* what) {
         if (count == Vertices.size()) return;
         throw std::invalid_argument(
@@ -17,16 +17,22 @@ void VirtualMesh::CheckLayout() const {
     needOnePerVertex(UVs.size(), "texture coordinates");
     if (HasBoneWeight()) needOnePerVertex(BoneWeights.size(), "bone weights");
     if (HasAssignments()) needOnePerVertex(Assignments.size(), "ragdoll assignments");
-
     for (const Indices& indices : SubMeshes) {
         if (indices.size() % 3 != 0) throw std::invalid_argument("the mesh has an incomplete triangle");
+    }
+}
+
+void VirtualMesh::CheckLayout() const {
+    CheckArrays();
+    for (const Indices& indices : SubMeshes) {
         uint32_t largest = 0;
         for (const uint32_t index : indices) largest = std::max(largest, index);
-        if (!indices.empty() && largest >= Vertices.size()) {
-            throw std::invalid_argument(
-                fmt::format("the mesh has the index {} for {} vertices", largest, Vertices.size()));
-        }
+        if (!indices.empty()) CheckTriangle(largest, Vertices.size());
     }
+}
+
+void ThrowIndexOutOfRange(uint32_t index, size_t vertexCount) {
+    throw std::invalid_argument(fmt::format("the mesh has the index {} for {} vertices", index, vertexCount));
 }
 
 PartGroups GroupByPart(std::span<const Vec3> positions, std::span<const int> assignments) {

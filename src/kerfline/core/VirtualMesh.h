@@ -55,6 +55,14 @@ inline constexpr int kNoPart = -1;
 // The positions of a mesh's vertices, by ragdoll part index.
 using PartGroups = std::map<int, std::vector<Vec3>>;
 
+[[noreturn]] void ThrowIndexOutOfRange(uint32_t index, size_t vertexCount);
+
+// Throws std::invalid_argument unless a triangle's largest index is below the vertex count.
+inline void CheckTriangle(uint32_t largest, size_t vertexCount) {
+    if (largest >= vertexCount) [[unlikely]]
+        ThrowIndexOutOfRange(largest, vertexCount);
+}
+
 PartGroups GroupByPart(std::span<const Vec3> positions, std::span<const int> assignments);
 
 struct VirtualMesh {
@@ -73,6 +81,8 @@ struct VirtualMesh {
 
     // Throws std::invalid_argument unless the arrays fit each other and every index is in range.
     void CheckLayout() const;
+    // The same but for the indices, which a reader of every triangle checks as it goes (see CheckTriangle).
+    void CheckArrays() const;
 };
 
 }  // namespace Kerfline
