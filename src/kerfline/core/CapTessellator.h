@@ -19,8 +19,8 @@ struct CapTriangles {
     // Three points a triangle. The given points come first, then the crossings in the order of `crossings`.
     Indices triangles;
     std::vector<Crossing> crossings;
-    // Whether the triangles join the given points only, and have each edge of each outline as the edge of
-    // one triangle, as the fans and the ears do: then they meet the outlines exactly.
+    // Whether the triangles join the given points only, and have each edge of each outline of three points
+    // or more as the edge of one triangle, as the fans and the ears do: then they meet those exactly.
     bool exact = false;
 };
 

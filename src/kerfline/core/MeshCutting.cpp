@@ -492,8 +492,12 @@ bool FillFace(const TracedOutlines& traced, InternalData& data, CutGeometry& inf
     // Where shells overlap, as those of the art do, and rounding leaves a seam unmatched, the cap still
     // covers their union exactly and meets the cut edges there along their line, without sharing their
     // points. A single solid is not cut then, rather than left with a crack.
-    // A cap that meets closed outlines exactly has nothing to split.
-    if (!(cap.exact && traced.allClosed) && !SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
+    // A cap that meets closed outlines exactly has nothing to split along them. An outline of two points,
+    // a fold there and back, is given no triangles, and the cap may have points along it.
+    const bool meetsExactly =
+        cap.exact && traced.allClosed &&
+        std::ranges::all_of(contours, [](const Indices& contour) { return contour.size() >= 3; });
+    if (!meetsExactly && !SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
         !Overlaps(cap.triangles, points, enclosedArea)) {
         return false;
     }

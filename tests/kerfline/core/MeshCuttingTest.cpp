@@ -171,6 +171,117 @@ testing::AssertionResult IsSound(const CutGeometry& cut, Shells shells = Shells:
     return testing::AssertionSuccess();
 }
 
+// A cut that made a piece: the piece lies on `side` of `plane`.
+struct EarlierCut {
+    VirtualPlane plane;
+    int side;
+};
+
+// Where shells overlap, each side's cap must cover, once, what lies inside the whole model and on the pieces'
+// sides of the cuts before, and nothing else. That is sampled on a grid over the plane, apart from the
+// cutter: inside the model is where the segments of its own triangles go round, as for SectionArea. Samples
+// within reach of an edge of the model's section, of a cap triangle, or of an earlier plane tell nothing and
+// are left out.
+testing::AssertionResult CoversTheUnionOnce(const CutGeometry& cut, const VirtualMesh& whole,
+                                            std::span<const EarlierCut> earlier) {
+    constexpr int kSamples = 16;
+    constexpr double kReach = 1e-4;
+    const VirtualPlane& plane = cut.Plane;
+    // Along an edge of the model the section is ill-conditioned (see HasEdgeAlongPlane).
+    if (HasEdgeAlongPlane(whole, plane)) return testing::AssertionSuccess();
+    const glm::dvec3 n = plane.LocalNormal();
+    const glm::dvec3 origin = plane.LocalPosition();
+    const glm::dvec3 u = glm::normalize(std::abs(n.x) < 0.6 ? glm::cross(n, glm::dvec3(1, 0, 0))
+                                                            : glm::cross(n, glm::dvec3(0, 1, 0)));
+    const glm::dvec3 v = glm::cross(n, u);
+    const auto flat = [&](const glm::dvec3& p) {
+        return glm::dvec2(glm::dot(p - origin, u), glm::dot(p - origin, v));
+    };
+
+    // The model's section, as segments going round it.
+    std::vector<std::pair<glm::dvec2, glm::dvec2>> segments;
+    for (const Indices& indices : whole.SubMeshes) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            std::optional<glm::dvec3> entry;
+            std::optional<glm::dvec3> exit;
+            for (size_t j = 0; j < 3; ++j) {
+                const Vec3& from = whole.Vertices[indices[i + j]];
+                const Vec3& to = whole.Vertices[indices[i + (j + 1) % 3]];
+                const double fromDistance = plane.SignedDistance(from);
+                const double toDistance = plane.SignedDistance(to);
+                if ((fromDistance > 0) == (toDistance > 0)) continue;
+                const double t = fromDistance / (fromDistance - toDistance);
+                (fromDistance > 0 ? exit : entry) =
+                    glm::dvec3(from) + (glm::dvec3(to) - glm::dvec3(from)) * t;
+            }
+            if (entry && exit) segments.emplace_back(flat(*exit), flat(*entry));
+        }
+    }
+    if (segments.empty()) return testing::AssertionSuccess();
+    glm::dvec2 low(INFINITY);
+    glm::dvec2 high(-INFINITY);
+    for (const auto& [a, b] : segments) {
+        low = glm::min(low, glm::min(a, b));
+        high = glm::max(high, glm::max(a, b));
+    }
+
+    // Each side's cap triangles, on the plane.
+    std::array<std::vector<std::array<glm::dvec2, 3>>, 2> caps;
+    for (size_t i = 0; i < cut.CreatedMeshes.size(); ++i) {
+        const VirtualMesh& piece = cut.CreatedMeshes[i];
+        const Indices& cap = piece.SubMeshes.back();
+        for (size_t t = 0; t < cap.size(); t += 3) {
+            caps[cut.Sides[i]].push_back({flat(piece.Vertices[cap[t]]), flat(piece.Vertices[cap[t + 1]]),
+                                          flat(piece.Vertices[cap[t + 2]])});
+        }
+    }
+
+    const auto nearSegment = [&](const glm::dvec2& p, const glm::dvec2& a, const glm::dvec2& b) {
+        const glm::dvec2 along = b - a;
+        const double length = glm::dot(along, along);
+        const double t = length > 0 ? std::clamp(glm::dot(p - a, along) / length, 0.0, 1.0) : 0;
+        return glm::distance(p, a + along * t) < kReach;
+    };
+    const auto cross = [](const glm::dvec2& a, const glm::dvec2& b) { return a.x * b.y - a.y * b.x; };
+    for (int row = 0; row < kSamples; ++row) {
+        for (int column = 0; column < kSamples; ++column) {
+            // Off the grid's lines a little, so that samples do not line up with the models' own.
+            const glm::dvec2 p = low + (high - low) * glm::dvec2((column + 0.5 + 0.013 * row) / kSamples,
+                                                                 (row + 0.5 + 0.017 * column) / kSamples);
+            bool doubtful = false;
+            int winding = 0;
+            for (const auto& [a, b] : segments) {
+                if (nearSegment(p, a, b)) doubtful = true;
+                if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                    winding += b.y > a.y ? 1 : -1;
+            }
+            const glm::dvec3 at = origin + u * p.x + v * p.y;
+            bool inside = winding != 0;
+            for (const EarlierCut& before : earlier) {
+                const double distance = before.plane.SignedDistance(Vec3(at));
+                if (std::abs(distance) < kReach) doubtful = true;
+                inside = inside && (distance > 0) == (before.side == kFrontSide);
+            }
+            for (int side = 0; side < 2 && !doubtful; ++side) {
+                int covered = 0;
+                for (const auto& [a, b, c] : caps[side]) {
+                    if (nearSegment(p, a, b) || nearSegment(p, b, c) || nearSegment(p, c, a)) doubtful = true;
+                    const double ab = cross(b - a, p - a);
+                    const double bc = cross(c - b, p - b);
+                    const double ca = cross(a - c, p - c);
+                    covered += (ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0);
+                }
+                if (!doubtful && covered != (inside ? 1 : 0)) {
+                    return testing::AssertionFailure()
+                           << "side " << side << "'s cap covers (" << p.x << ", " << p.y << ") " << covered
+                           << " times where the model is " << (inside ? "solid" : "empty");
+                }
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 // Planes at random, and the awkward ones: through corners, along edges, in faces, or a hair off them.
 class PlaneMaker {
 public:
@@ -215,21 +326,34 @@ protected:
         const CutGeometry cut = CutBy(mesh, point, normal, separate);
         if (cut.CreatedMeshes.empty()) return;
         ++cuts;
-        ASSERT_TRUE(IsSound(cut, GetParam().shells, earlier)) << "at cut " << cuts;
-        earlier.push_back(cut.Plane);
-        for (const VirtualMesh& piece : cut.CreatedMeshes) CutRepeatedly(piece, levelsLeft - 1, separate);
-        earlier.pop_back();
+        ASSERT_TRUE(IsSound(cut, GetParam().shells, earlierPlanes)) << "at cut " << cuts;
+        // A piece split off on its own is only part of what lies on its side of the cuts before. A piece cut
+        // twice before is left out: its outlines no longer close round each shell, and its cap may leave a
+        // sliver of the shells' overlap open near the earlier cuts (see docs/cutter.md).
+        if (GetParam().shells == Shells::Overlapping && (!separate || earlierCuts.empty()) &&
+            earlierCuts.size() < 2) {
+            ASSERT_TRUE(CoversTheUnionOnce(cut, whole, earlierCuts)) << "at cut " << cuts;
+        }
+        earlierPlanes.push_back(cut.Plane);
+        for (size_t i = 0; i < cut.CreatedMeshes.size(); ++i) {
+            earlierCuts.push_back({cut.Plane, cut.Sides[i]});
+            CutRepeatedly(cut.CreatedMeshes[i], levelsLeft - 1, separate);
+            earlierCuts.pop_back();
+        }
+        earlierPlanes.pop_back();
     }
 
     PlaneMaker planes;
-    std::vector<VirtualPlane> earlier;
+    VirtualMesh whole;
+    std::vector<VirtualPlane> earlierPlanes;
+    std::vector<EarlierCut> earlierCuts;
     int cuts = 0;
 };
 
 TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
-    const VirtualMesh mesh = GetParam().make();
-    ASSERT_GT(Volume(mesh, Vec3(0)), 0);
-    for (int i = 0; i < 400 && !HasFailure(); ++i) CutRepeatedly(mesh, 3, i % 2 == 1);
+    whole = GetParam().make();
+    ASSERT_GT(Volume(whole, Vec3(0)), 0);
+    for (int i = 0; i < 400 && !HasFailure(); ++i) CutRepeatedly(whole, 3, i % 2 == 1);
     EXPECT_GT(cuts, 500);
 }
 
