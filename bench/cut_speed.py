@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Times cut_bench against VTK's closed-surface clipper on tori from 500 to 100,000 triangles.
 
-Usage: bench/cut_speed.py CUT_BENCH [CUT_BENCH...]
+Usage: bench/cut_speed.py [--vtk-threads N] CUT_BENCH [CUT_BENCH...]
 
 Each torus is cut through its hole, so each side's cap is a ring. VTK clips once for each side, and both of its
 capped halves are counted, as cut_bench makes both in one cut. Needs Debian's python3-vtk9.
+
+A cut runs on one thread (the game cuts on several workers at once), and VTK is given one thread too, unless
+--vtk-threads says otherwise: its threads make it up to twice as fast on small meshes, or not, as they come.
 
 A busy machine slows both by turns, so the two take turns too: each size is timed in ROUNDS rounds, each round
 timing VTK and then every cut_bench, and the medians over the rounds are compared. cut_bench is given the plane
@@ -154,7 +157,13 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    benches = sys.argv[1:]
+    arguments = sys.argv[1:]
+    threads = 1
+    if arguments[:1] == ["--vtk-threads"]:
+        threads = int(arguments[1])
+        arguments = arguments[2:]
+    vtk.vtkSMPTools.Initialize(threads)
+    benches = arguments
     with tempfile.TemporaryDirectory() as folder:
         planes = Path(folder) / "planes.txt"
         point, normal = PLANE
