@@ -424,7 +424,8 @@ bool Overlaps(const Indices& triangles, std::span<const Vec3> points, double enc
 
 // Closes both sides with one cap that covers the section of the solid, made from all outlines together.
 // Returns false when it cannot.
-bool FillFace(const TracedOutlines& traced, InternalData& data, CutGeometry& info) {
+// `segmentsOnly` tells that every edge of the outlines is a segment of a cut triangle.
+bool FillFace(const TracedOutlines& traced, bool segmentsOnly, InternalData& data, CutGeometry& info) {
     const std::vector<Indices>& outlines = traced.outlines;
     // Outlines meet at equal positions, which the triangulation must see as one point.
     size_t cornerCount = 0;
@@ -495,7 +496,7 @@ bool FillFace(const TracedOutlines& traced, InternalData& data, CutGeometry& inf
     // A cap that meets closed outlines exactly has nothing to split along them. An outline of two points,
     // a fold there and back, is given no triangles, and the cap may have points along it.
     const bool meetsExactly =
-        cap.exact && traced.allClosed &&
+        cap.exact && traced.allClosed && segmentsOnly &&
         std::ranges::all_of(contours, [](const Indices& contour) { return contour.size() >= 3; });
     if (!meetsExactly && !SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
         !Overlaps(cap.triangles, points, enclosedArea)) {
@@ -591,9 +592,161 @@ void WeldCutPoints(InternalData& data) {
     }
 }
 
+// A piece of overlapping shells that has been cut before has, for each shell, the part of its wall on the
+// piece's side of the earlier cuts, and the earlier caps, which cover the shells' union. In the plane of a
+// new cut, an outline round a shell then ends where its wall meets an earlier cap inside another shell's
+// section: the rest of the way round that shell runs along the earlier cap, which the union's outline covers
+// only once. Where an outline ends so, this adds the way on along the earlier cap's segments, forwards to
+// where an outline begins, so that each shell is gone round again and their union is what is gone round.
+// Segments are pairs in `cutPoints`, as in `data.AddedVertices`. Returns false, adding nothing, where an end
+// lies on no segment or no beginning is found along the way, as on a mesh that is not closed.
+bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
+    const Indices& added = data.AddedVertices;
+    PointIndex distinct(added.size());
+    Indices pointOf(added.size());
+    for (size_t end = 0; end < added.size(); ++end)
+        pointOf[end] = distinct.Identify(data.pool.Position(added[end]));
+    const size_t points = distinct.Size();
+    Indices cutPointOf(points);
+    for (size_t end = 0; end < added.size(); ++end) cutPointOf[pointOf[end]] = added[end];
+
+    // How many more segments come into each point than leave it.
+    std::vector<int> surplus(points, 0);
+    const size_t segments = added.size() / 2;
+    const auto from = [&](size_t segment) { return pointOf[2 * segment]; };
+    const auto to = [&](size_t segment) { return pointOf[2 * segment + 1]; };
+    // The segments that leave each point: those of point p from firstOut[p] on.
+    Indices firstOut(points + 1, 0);
+    for (size_t segment = 0; segment < segments; ++segment) {
+        if (from(segment) == to(segment)) continue;
+        --surplus[from(segment)];
+        ++surplus[to(segment)];
+        ++firstOut[from(segment) + 1];
+    }
+    Indices ends;    // points where more come in, once for each
+    Indices starts;  // points where more leave
+    for (uint32_t point = 0; point < points; ++point) {
+        for (int i = 0; i < surplus[point]; ++i) ends.push_back(point);
+        for (int i = 0; i < -surplus[point]; ++i) starts.push_back(point);
+    }
+    if (ends.empty() || ends.size() != starts.size()) return false;
+    for (size_t point = 1; point <= points; ++point) firstOut[point] += firstOut[point - 1];
+    Indices out(firstOut.back());
+    {
+        Indices filled(firstOut.begin(), firstOut.end() - 1);
+        for (size_t segment = 0; segment < segments; ++segment) {
+            if (from(segment) != to(segment)) out[filled[from(segment)]++] = static_cast<uint32_t>(segment);
+        }
+    }
+    const auto position = [&](uint32_t point) { return glm::dvec3(data.pool.Position(cutPointOf[point])); };
+    const auto direction = [&](size_t segment) {
+        return glm::normalize(position(to(segment)) - position(from(segment)));
+    };
+    // Where along the segment the point lies, from 0 at its start to 1 at its end, or -1 when it lies off it.
+    const auto along = [&](uint32_t point, size_t segment) {
+        constexpr double kReach = 4.0 * Engine::kSamePointDistance;
+        const glm::dvec3 start = position(from(segment));
+        const glm::dvec3 span = position(to(segment)) - start;
+        const double length = glm::dot(span, span);
+        if (length == 0) return -1.0;
+        const glm::dvec3 offset = position(point) - start;
+        const double t = glm::dot(offset, span) / length;
+        const glm::dvec3 off = offset - span * t;
+        return t >= 0 && t <= 1 && glm::dot(off, off) <= kReach * kReach ? t : -1.0;
+    };
+    // The segment that leaves the point most nearly straight on from any that comes into it.
+    const auto straightOn = [&](uint32_t point, const glm::dvec3& heading) {
+        size_t best = SIZE_MAX;
+        double bestDot = -0.5;
+        for (uint32_t i = firstOut[point]; i < firstOut[point + 1]; ++i) {
+            const double dot = glm::dot(direction(out[i]), heading);
+            if (dot > bestDot) {
+                bestDot = dot;
+                best = out[i];
+            }
+        }
+        return best;
+    };
+
+    std::vector<uint8_t> startUsed(starts.size(), 0);
+    Indices closures;
+    for (const uint32_t end : ends) {
+        // The segment along which the way on begins: one that the end lies inside, or one that leaves it
+        // straight on from one that passes through it.
+        size_t segment = SIZE_MAX;
+        double at = 0;
+        for (size_t k = 0; k < segments && segment == SIZE_MAX; ++k) {
+            if (from(k) == to(k) || from(k) == end || to(k) == end) continue;
+            const double t = along(end, k);
+            if (t > 0 && t < 1) {
+                segment = k;
+                at = t;
+            }
+        }
+        if (segment == SIZE_MAX) {
+            double bestDot = -0.5;
+            for (size_t k = 0; k < segments; ++k) {
+                if (from(k) == to(k) || to(k) != end) continue;
+                const size_t next = straightOn(end, direction(k));
+                if (next != SIZE_MAX && glm::dot(direction(next), direction(k)) > bestDot) {
+                    bestDot = glm::dot(direction(next), direction(k));
+                    segment = next;
+                }
+            }
+            at = 0;
+        }
+        if (segment == SIZE_MAX) return false;
+        Indices path{end};
+        bool found = false;
+        for (size_t steps = 0; steps < segments && !found; ++steps) {
+            // The nearest start ahead on this segment.
+            size_t nearest = SIZE_MAX;
+            double nearestAt = 2;
+            for (size_t i = 0; i < starts.size(); ++i) {
+                if (startUsed[i]) continue;
+                const double t = starts[i] == to(segment) ? 1 : along(starts[i], segment);
+                if (t > at && t < nearestAt) {
+                    nearest = i;
+                    nearestAt = t;
+                }
+            }
+            if (nearest != SIZE_MAX) {
+                startUsed[nearest] = 1;
+                path.push_back(starts[nearest]);
+                found = true;
+                break;
+            }
+            const uint32_t next = to(segment);
+            path.push_back(next);
+            segment = straightOn(next, direction(segment));
+            at = 0;
+            if (segment == SIZE_MAX) return false;
+        }
+        if (!found) return false;
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            closures.push_back(cutPointOf[path[i]]);
+            closures.push_back(cutPointOf[path[i + 1]]);
+        }
+    }
+    cutPoints.insert(cutPoints.end(), closures.begin(), closures.end());
+    return true;
+}
+
 bool CreateFaces(InternalData& data, CutGeometry& info) {
     WeldCutPoints(data);
-    return FillFace(TraceOutlines(data.AddedVertices, data.pool), data, info);
+    TracedOutlines traced = TraceOutlines(data.AddedVertices, data.pool);
+    bool segmentsOnly = true;
+    if (!traced.allClosed) {
+        Indices closed = data.AddedVertices;
+        if (CloseAlongEarlierCaps(data, closed)) {
+            TracedOutlines again = TraceOutlines(closed, data.pool);
+            if (again.allClosed) {
+                traced = std::move(again);
+                segmentsOnly = false;
+            }
+        }
+    }
+    return FillFace(traced, segmentsOnly, data, info);
 }
 
 }  // namespace

@@ -327,11 +327,8 @@ protected:
         if (cut.CreatedMeshes.empty()) return;
         ++cuts;
         ASSERT_TRUE(IsSound(cut, GetParam().shells, earlierPlanes)) << "at cut " << cuts;
-        // A piece split off on its own is only part of what lies on its side of the cuts before. A piece cut
-        // twice before is left out: its outlines no longer close round each shell, and its cap may leave a
-        // sliver of the shells' overlap open near the earlier cuts (see docs/cutter.md).
-        if (GetParam().shells == Shells::Overlapping && (!separate || earlierCuts.empty()) &&
-            earlierCuts.size() < 2) {
+        // A piece split off on its own is only part of what lies on its side of the cuts before.
+        if (GetParam().shells == Shells::Overlapping && (!separate || earlierCuts.empty())) {
             ASSERT_TRUE(CoversTheUnionOnce(cut, whole, earlierCuts)) << "at cut " << cuts;
         }
         earlierPlanes.push_back(cut.Plane);
