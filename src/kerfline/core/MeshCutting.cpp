@@ -629,7 +629,10 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
         for (int i = 0; i < surplus[point]; ++i) ends.push_back(point);
         for (int i = 0; i < -surplus[point]; ++i) starts.push_back(point);
     }
-    if (ends.empty() || ends.size() != starts.size()) return false;
+    // Each end looks through all the segments, so a mesh with many holes, which would have many, is left as
+    // it is.
+    constexpr size_t kMostEnds = 256;
+    if (ends.empty() || ends.size() != starts.size() || ends.size() > kMostEnds) return false;
     for (size_t point = 1; point <= points; ++point) firstOut[point] += firstOut[point - 1];
     Indices out(firstOut.back());
     {
