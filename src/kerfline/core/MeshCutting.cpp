@@ -498,8 +498,9 @@ bool FillFace(const TracedOutlines& traced, bool segmentsOnly, InternalData& dat
     const bool meetsExactly =
         cap.exact && traced.allClosed && segmentsOnly &&
         std::ranges::all_of(contours, [](const Indices& contour) { return contour.size() >= 3; });
+    // The outlines' area says whether shells overlap only where every edge of theirs is a segment.
     if (!meetsExactly && !SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
-        !Overlaps(cap.triangles, points, enclosedArea)) {
+        (!segmentsOnly || !Overlaps(cap.triangles, points, enclosedArea))) {
         return false;
     }
 
@@ -642,12 +643,13 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
         }
     }
     const auto position = [&](uint32_t point) { return glm::dvec3(data.pool.Position(cutPointOf[point])); };
+    // How far off a segment a point may lie and still be on it.
+    constexpr double kReach = 4.0 * Engine::kSamePointDistance;
     const auto direction = [&](size_t segment) {
         return glm::normalize(position(to(segment)) - position(from(segment)));
     };
     // Where along the segment the point lies, from 0 at its start to 1 at its end, or -1 when it lies off it.
     const auto along = [&](uint32_t point, size_t segment) {
-        constexpr double kReach = 4.0 * Engine::kSamePointDistance;
         const glm::dvec3 start = position(from(segment));
         const glm::dvec3 span = position(to(segment)) - start;
         const double length = glm::dot(span, span);
@@ -674,6 +676,18 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
     std::vector<uint8_t> startUsed(starts.size(), 0);
     Indices closures;
     for (const uint32_t end : ends) {
+        // A start that rounding has left beside the end is joined to it straight away.
+        size_t beside = 0;
+        while (beside < starts.size() &&
+               (startUsed[beside] || glm::distance(position(starts[beside]), position(end)) > kReach)) {
+            ++beside;
+        }
+        if (beside < starts.size()) {
+            startUsed[beside] = 1;
+            closures.push_back(cutPointOf[end]);
+            closures.push_back(cutPointOf[starts[beside]]);
+            continue;
+        }
         // The segment along which the way on begins: one that the end lies inside, or one that leaves it
         // straight on from one that passes through it.
         size_t segment = SIZE_MAX;
@@ -720,6 +734,8 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
                 break;
             }
             const uint32_t next = to(segment);
+            // Coming round to a point passed before, the way has left the earlier cap.
+            if (std::ranges::find(path, next) != path.end()) return false;
             path.push_back(next);
             segment = straightOn(next, direction(segment));
             at = 0;
