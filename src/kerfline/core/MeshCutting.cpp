@@ -498,9 +498,8 @@ bool FillFace(const TracedOutlines& traced, bool segmentsOnly, InternalData& dat
     const bool meetsExactly =
         cap.exact && traced.allClosed && segmentsOnly &&
         std::ranges::all_of(contours, [](const Indices& contour) { return contour.size() >= 3; });
-    // The outlines' area says whether shells overlap only where every edge of theirs is a segment.
     if (!meetsExactly && !SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
-        (!segmentsOnly || !Overlaps(cap.triangles, points, enclosedArea))) {
+        !Overlaps(cap.triangles, points, enclosedArea)) {
         return false;
     }
 
