@@ -49,8 +49,7 @@ float BoxShareOf(Engine::Node& piece, const Engine::Camera& camera) {
     const Engine::Quat toView = Engine::Inverse(eye.Rotation());
     std::array<Engine::Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) {
-        const Engine::Vec3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
-                                  i & 4 ? box.max.z : box.min.z};
+        const Engine::Vec3 corner = box.Corner(i);
         corners[i] = toView * (corner - eye.Position());
     }
     const Engine::Vec2 halfView = camera.HalfViewSize();

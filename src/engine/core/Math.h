@@ -161,6 +161,10 @@ struct Bounds {
         min = glm::min(min, other.min);
         max = glm::max(max, other.max);
     }
+    // One of the eight corners: bits 0, 1 and 2 of `which` pick the larger x, y and z.
+    Vec3 Corner(int which) const {
+        return {which & 1 ? max.x : min.x, which & 2 ? max.y : min.y, which & 4 ? max.z : min.z};
+    }
     // The smallest axis-aligned box around this one after the transformation.
     Bounds Transformed(const Mat4& matrix) const;
 };

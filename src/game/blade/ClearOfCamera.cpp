@@ -23,11 +23,7 @@ constexpr float kShoveLift = 1;
 
 std::array<Vec3, 8> CornersOf(const Bounds& box, const Mat4& toWorld) {
     std::array<Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
-                         i & 4 ? box.max.z : box.min.z};
-        corners[i] = TransformPoint(toWorld, local);
-    }
+    for (int i = 0; i < 8; ++i) corners[i] = TransformPoint(toWorld, box.Corner(i));
     return corners;
 }
 

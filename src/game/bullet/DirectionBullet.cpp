@@ -28,11 +28,8 @@ std::vector<Vec3> CornersOf(Node& arrow) {
         if (!renderer->mesh) continue;
         const Bounds& box = renderer->mesh->LocalBounds();
         const Mat4 toLocal = toArrow * renderer->GetNode().LocalToWorld();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
-            corners.push_back(TransformPoint(toLocal, point));
-        }
+        for (int corner = 0; corner < 8; ++corner)
+            corners.push_back(TransformPoint(toLocal, box.Corner(corner)));
     }
     return corners;
 }

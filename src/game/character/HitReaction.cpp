@@ -35,10 +35,6 @@ constexpr float kShakeFrequency = 0.3f;
 constexpr float kBackingStep = 0.02f;
 constexpr int kMostBackingSteps = 150;
 
-Vec3 Flat(const Vec3& v) {
-    return {v.x, 0, v.z};
-}
-
 Bounds BodyBounds(Node& enemy) {
     Bounds bounds;
     for (const Renderer* renderer : enemy.GetAllInChildren<Renderer>()) {
@@ -121,7 +117,7 @@ std::optional<Vec3> HitReaction::FindBlowSource() const {
 }
 
 Vec3 HitReaction::Backwards() const {
-    const Vec3 back = -Flat(GetNode().Forward());
+    const Vec3 back = -Engine::Horizontal(GetNode().Forward());
     return IsZero(back) ? Vec3(0, 0, -1) : Normalized(back);
 }
 

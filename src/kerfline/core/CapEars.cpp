@@ -106,7 +106,7 @@ struct Work {
     std::vector<Contour> contours;
     std::vector<uint8_t> pointUsed;
     std::vector<uint32_t> holes;
-    std::vector<uint32_t> edges;  // each named by the node it starts from
+    std::vector<uint32_t> concaveCorners;  // of the polygon being cut, see FileConcaveCorners
     struct EdgeStart {
         double left;  // the least x along the edge
         uint32_t edge;
@@ -345,21 +345,21 @@ bool IsEar(const Work& work, uint32_t ear) {
 // an ear, in a grid of about as many cells as there are of them.
 void FileConcaveCorners(Work& work, uint32_t start) {
     work.concave.resize(work.at.size(), 0);
-    work.edges.clear();
+    work.concaveCorners.clear();
     Point2 low{INFINITY, INFINITY};
     Point2 high{-INFINITY, -INFINITY};
     uint32_t node = start;
     do {
         work.concave[node] = !IsConvexCorner(work, node);
         if (work.concave[node]) {
-            work.edges.push_back(node);
+            work.concaveCorners.push_back(node);
             const Point2& p = work.at[node];
             low = {std::min(low.x, p.x), std::min(low.y, p.y)};
             high = {std::max(high.x, p.x), std::max(high.y, p.y)};
         }
         node = work.next[node];
     } while (node != start);
-    const std::vector<uint32_t>& corners = work.edges;
+    const std::vector<uint32_t>& corners = work.concaveCorners;
     const double width = std::max(high.x - low.x, 0.0);
     const double height = std::max(high.y - low.y, 0.0);
     // Square cells, unless the corners lie along a line.

@@ -632,7 +632,8 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
     // Each end looks through all the segments, so a mesh with many holes, which would have many, is left as
     // it is.
     constexpr size_t kMostEnds = 256;
-    if (ends.empty() || ends.size() != starts.size() || ends.size() > kMostEnds) return false;
+    // Every point's surplus is that of its segments, so the ends and the starts are as many.
+    if (ends.empty() || ends.size() > kMostEnds) return false;
     for (size_t point = 1; point <= points; ++point) firstOut[point] += firstOut[point - 1];
     Indices out(firstOut.back());
     {
@@ -658,7 +659,7 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
         const glm::dvec3 off = offset - span * t;
         return t >= 0 && t <= 1 && glm::dot(off, off) <= kReach * kReach ? t : -1.0;
     };
-    // The segment that leaves the point most nearly straight on from any that comes into it.
+    // The segment that leaves the point most nearly along the heading, turning by less than 120 degrees.
     const auto straightOn = [&](uint32_t point, const glm::dvec3& heading) {
         size_t best = SIZE_MAX;
         double bestDot = -0.5;

@@ -174,8 +174,7 @@ protected:
     static Polygon OutlineOf(const Node& node, const Bounds& box) {
         std::vector<Vec2> corners;
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
+            const Vec3 local = box.Corner(corner);
             corners.push_back(ScreenPointOf(node.TransformPoint(local)));
         }
         return ConvexHull(corners);

@@ -18,8 +18,7 @@ protected:
             if (skip && IsBelow(renderer->GetNode(), *skip)) continue;
             const Bounds& box = renderer->mesh->LocalBounds();
             for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                 corner & 4 ? box.max.z : box.min.z};
+                const Vec3 point = box.Corner(corner);
                 const Vec2 onScreen = ScreenPointOf(renderer->GetNode().TransformPoint(point));
                 seen.min = glm::min(seen.min, onScreen);
                 seen.max = glm::max(seen.max, onScreen);
