@@ -89,7 +89,7 @@ void AddWoundTriangle(DynamicMesh& mesh, bool forwards, uint32_t a, uint32_t b, 
     mesh.AddTriangle(forwards ? a : c, b, forwards ? c : a, subMesh);
 }
 
-void CutTriangle(size_t subMesh, std::span<const uint32_t, 3> triangle, InternalData& data) {
+[[gnu::flatten]] void CutTriangle(size_t subMesh, std::span<const uint32_t, 3> triangle, InternalData& data) {
     const auto sideOf = [&](int corner) {
         return data.places[triangle[corner]] & kInFront ? kFrontSide : kBackSide;
     };
@@ -187,22 +187,43 @@ std::pair<Vec3, Vec3> TextureAxes(const Vec3& n) {
 }
 
 // Replaces the triangle at `offset`, which has an edge between `from` and `to`, by a fan that has the points
-// of `path` (from `from` to `to`) along that edge, winding as it did.
-void SplitTriangleAlong(DynamicMesh& mesh, size_t subMesh, uint32_t offset, Indices path) {
+// of `path` (from `from` to `to`) along that edge, winding as it did. The edge from path[i] to path[i + 1]
+// is then that of the triangle at `offset` for i = 0 and of the (i - 1)th one added for the others; counted
+// from the end of the path instead when the result is kReversed.
+enum class Split { kNone, kForwards, kReversed };
+Split SplitTriangleAlong(DynamicMesh& mesh, size_t subMesh, uint32_t offset, Indices path) {
     Indices& indices = mesh.SubIndices[subMesh];
     const std::array<uint32_t, 3> corners{indices[offset], indices[offset + 1], indices[offset + 2]};
+    Split split = Split::kForwards;
     auto at = static_cast<int>(std::ranges::find(corners, path.front()) - corners.begin());
-    if (at == 3) return;
+    if (at == 3) return Split::kNone;
     if (corners[(at + 1) % 3] != path.back()) {
         std::ranges::reverse(path);
+        split = Split::kReversed;
         at = static_cast<int>(std::ranges::find(corners, path.front()) - corners.begin());
-        if (at == 3 || corners[(at + 1) % 3] != path.back()) return;
+        if (at == 3 || corners[(at + 1) % 3] != path.back()) return Split::kNone;
     }
     const uint32_t opposite = corners[(at + 2) % 3];
     indices[offset] = path[0];
     indices[offset + 1] = path[1];
     indices[offset + 2] = opposite;
     for (size_t i = 1; i + 1 < path.size(); ++i) mesh.AddTriangle(path[i], path[i + 1], opposite, subMesh);
+    return split;
+}
+
+// A point along the segment from `start` to `end`, at `position`, with what it has of theirs.
+Vertex PointBetween(const Vertex& start, const Vertex& end, const Vec3& position) {
+    const glm::dvec3 along = glm::dvec3(end.position) - glm::dvec3(start.position);
+    const auto t = static_cast<float>(glm::dot(glm::dvec3(position) - glm::dvec3(start.position), along) /
+                                      glm::dot(along, along));
+    return {
+        .position = position,
+        .normal = Engine::LerpUnclamped(start.normal, end.normal, t),
+        .uv = Engine::LerpUnclamped(start.uv, end.uv, t),
+        .boneWeight = {start.boneWeight.bones,
+                       Engine::LerpUnclamped(start.boneWeight.weights, end.boneWeight.weights, t)},
+        .part = start.part,
+    };
 }
 
 // Numbers by a key of 64 bits short of UINT64_MAX, found in constant time. An edge's key holds the numbers of
@@ -384,20 +405,9 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
         const uint32_t head = data.AddedVertices[2 * segment + 1];
         const Vertex start = data.pool.Added(tail);
         const Vertex end = data.pool.Added(head);
-        const glm::dvec3 along = glm::dvec3(end.position) - glm::dvec3(start.position);
         Indices path{tail};
         for (size_t i = 1; i + 1 < rim.size(); ++i) {
-            const Vec3& position = points[rim[i]];
-            const auto t = static_cast<float>(
-                glm::dot(glm::dvec3(position) - glm::dvec3(start.position), along) / glm::dot(along, along));
-            path.push_back(data.pool.Add({
-                .position = position,
-                .normal = Engine::LerpUnclamped(start.normal, end.normal, t),
-                .uv = Engine::LerpUnclamped(start.uv, end.uv, t),
-                .boneWeight = {start.boneWeight.bones,
-                               Engine::LerpUnclamped(start.boneWeight.weights, end.boneWeight.weights, t)},
-                .part = start.part,
-            }));
+            path.push_back(data.pool.Add(PointBetween(start, end, points[rim[i]])));
         }
         path.push_back(head);
         const InternalData::SegmentTriangles& held = data.segmentTriangles[segment];
@@ -592,6 +602,151 @@ void WeldCutPoints(InternalData& data) {
     }
 }
 
+// Where two surfaces lie against each other, as a piece's cap does against a face that lay in the plane of
+// the cut that made it, a new cut crosses both along one line, and the segments of one end at points along
+// those of the other, which go back along that line. Every segment is split at such points, so that the cut
+// triangles on either side of the line meet edge to edge. Done before the outlines are traced, which then
+// see the segments of the two surfaces go there and back between the same points.
+void SplitSegmentsAtEachOther(InternalData& data) {
+    Indices& ends = data.AddedVertices;
+    const size_t segments = ends.size() / 2;
+    if (segments < 2) return;
+    // Such segments overlap where they lie along a line drawn slantwise over the plane, seen along the axis
+    // nearest its normal. They are found by sweeping along that line, comparing each segment with those
+    // that reach as far along it and as far across: those a line across the plane meets, which are few.
+    const Vec3 normal = glm::abs(data.Plane.LocalNormal());
+    const int dropped = normal.x >= normal.y && normal.x >= normal.z ? 0 : normal.y >= normal.z ? 1 : 2;
+    std::vector<glm::dvec2> flat(ends.size());
+    for (size_t end = 0; end < ends.size(); ++end) {
+        const Vec3& position = data.pool.Position(ends[end]);
+        flat[end] = {position[(dropped + 1) % 3], position[(dropped + 2) % 3]};
+    }
+    // Slantwise, so that the straight runs of models built on a grid do not lie across it.
+    const glm::dvec2 sweep{0.8, 0.6};
+    // A projection shortens distances, never lengthens them; nearness is then checked in space.
+    constexpr double kReach = Engine::kSamePointDistance;
+    // Where a segment reaches along the sweep and across it.
+    struct Span {
+        double first;
+        double last;
+        double low;
+        double high;
+        uint32_t segment;
+    };
+    std::vector<Span> spans(segments);
+    for (uint32_t segment = 0; segment < segments; ++segment) {
+        const glm::dvec2 a = flat[2 * segment];
+        const glm::dvec2 b = flat[2 * segment + 1];
+        const double alongA = glm::dot(a, sweep);
+        const double alongB = glm::dot(b, sweep);
+        const double acrossA = a.y * sweep.x - a.x * sweep.y;
+        const double acrossB = b.y * sweep.x - b.x * sweep.y;
+        spans[segment] = {std::min(alongA, alongB) - kReach, std::max(alongA, alongB) + kReach,
+                          std::min(acrossA, acrossB) - kReach, std::max(acrossA, acrossB) + kReach, segment};
+    }
+    std::ranges::sort(spans, {}, &Span::first);
+
+    // The points found along segments, with how far along.
+    struct Along {
+        uint32_t segment;
+        double t;
+        Vec3 position;
+    };
+    std::vector<Along> found;
+    // Records the ends of `other` that lie along `segment`, when the two go opposite ways along one line.
+    const auto findEnds = [&](uint32_t segment, uint32_t other) {
+        const Vec3& tail = data.pool.Position(ends[2 * segment]);
+        const Vec3& head = data.pool.Position(ends[2 * segment + 1]);
+        const glm::dvec3 span = glm::dvec3(head) - glm::dvec3(tail);
+        const double length = glm::dot(span, span);
+        if (length == 0) return;
+        const glm::dvec3 otherSpan = glm::dvec3(data.pool.Position(ends[2 * other + 1])) -
+                                     glm::dvec3(data.pool.Position(ends[2 * other]));
+        if (glm::dot(otherSpan, span) >= 0) return;
+        for (const uint32_t end : {2 * other, 2 * other + 1}) {
+            const Vec3& position = data.pool.Position(ends[end]);
+            const glm::dvec3 offset = glm::dvec3(position) - glm::dvec3(tail);
+            const double t = glm::dot(offset, span) / length;
+            const glm::dvec3 off = offset - span * t;
+            if (glm::dot(off, off) > kReach * kReach) return;  // not along the same line
+            if (t > 0 && t < 1 && position != tail && position != head)
+                found.push_back({segment, t, position});
+        }
+    };
+    // Whether the ends of one segment lie along the line of another, on the plane: within twice the reach,
+    // compared squared and times the squared length, so that nothing need be divided.
+    const auto endsAlong = [&](uint32_t segment, uint32_t other) {
+        const glm::dvec2 from = flat[2 * segment];
+        const glm::dvec2 along = flat[2 * segment + 1] - from;
+        const double reach = 4 * kReach * kReach * glm::dot(along, along);
+        const glm::dvec2 a = flat[2 * other] - from;
+        const glm::dvec2 b = flat[2 * other + 1] - from;
+        const double offA = along.x * a.y - along.y * a.x;
+        const double offB = along.x * b.y - along.y * b.x;
+        return offA * offA <= reach && offB * offB <= reach;
+    };
+    std::vector<uint32_t> reaching;  // the spans that reach the sweep's place
+    for (uint32_t index = 0; index < segments; ++index) {
+        const Span& span = spans[index];
+        std::erase_if(reaching, [&](uint32_t other) { return spans[other].last < span.first; });
+        const glm::dvec2 along = flat[2 * span.segment + 1] - flat[2 * span.segment];
+        for (const uint32_t other : reaching) {
+            if (spans[other].high < span.low || spans[other].low > span.high) continue;
+            const uint32_t segment = spans[other].segment;
+            if (glm::dot(along, flat[2 * segment + 1] - flat[2 * segment]) >= 0) continue;
+            if (endsAlong(span.segment, segment)) findEnds(span.segment, segment);
+            if (endsAlong(segment, span.segment)) findEnds(segment, span.segment);
+        }
+        reaching.emplace_back(index);
+    }
+    if (found.empty()) return;
+
+    std::ranges::sort(found, [](const Along& a, const Along& b) {
+        return a.segment != b.segment ? a.segment < b.segment : a.t < b.t;
+    });
+    for (size_t first = 0, last = 0; first < found.size(); first = last) {
+        const uint32_t segment = found[first].segment;
+        for (last = first; last < found.size() && found[last].segment == segment; ++last) {
+        }
+        const uint32_t tail = ends[2 * segment];
+        const uint32_t head = ends[2 * segment + 1];
+        const Vertex start = data.pool.Added(tail);
+        const Vertex end = data.pool.Added(head);
+        Indices path{tail};
+        for (size_t i = first; i < last; ++i) {
+            // A point where several segments end is found once for each.
+            if (i > first && found[i].position == found[i - 1].position) continue;
+            path.push_back(data.pool.Add(PointBetween(start, end, found[i].position)));
+        }
+        path.push_back(head);
+        // The segment becomes the first step of the path, and the others are added after all segments.
+        const InternalData::SegmentTriangles held = data.segmentTriangles[segment];
+        const size_t steps = path.size() - 1;
+        const size_t added = data.segmentTriangles.size();
+        data.segmentTriangles.resize(added + steps - 1, {held.subMesh, {}});
+        for (const int side : {kFrontSide, kBackSide}) {
+            const auto appended = static_cast<uint32_t>(data.Sides[side].SubIndices[held.subMesh].size());
+            const Split split = SplitTriangleAlong(data.Sides[side], held.subMesh, held.offset[side], path);
+            for (size_t step = 0; step < steps; ++step) {
+                // Which of the fan's triangles has this step as its edge.
+                const size_t triangle = split == Split::kReversed ? steps - 1 - step : step;
+                const uint32_t offset =
+                    triangle == 0 ? held.offset[side] : appended + 3 * static_cast<uint32_t>(triangle - 1);
+                if (step == 0) {
+                    data.segmentTriangles[segment].offset[side] = offset;
+                } else {
+                    data.segmentTriangles[added + step - 1].offset[side] = offset;
+                }
+            }
+        }
+        ends[2 * segment + 1] = path[1];
+        for (size_t step = 1; step < steps; ++step) {
+            ends.emplace_back(path[step]);
+            ends.emplace_back(path[step + 1]);
+        }
+    }
+}
+
 // A piece of overlapping shells that has been cut before has, for each shell, the part of its wall on the
 // piece's side of the earlier cuts, and the earlier caps, which cover the shells' union. In the plane of a
 // new cut, an outline round a shell then ends where its wall meets an earlier cap inside another shell's
@@ -753,6 +908,7 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
 
 bool CreateFaces(InternalData& data, CutGeometry& info) {
     WeldCutPoints(data);
+    SplitSegmentsAtEachOther(data);
     TracedOutlines traced = TraceOutlines(data.AddedVertices, data.pool);
     bool segmentsOnly = true;
     if (!traced.allClosed) {

@@ -377,6 +377,67 @@ TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
     EXPECT_THAT(CutBy(Cube(), Vec3(0), kRight).BT, ElementsAre(kUpperSide, kLowerSide));
 }
 
+// A piece whose cap lies against a face that was in the plane of its cut, or whose cap meets its surface
+// along an edge, is crossed by a later cut along one line on both. Found by the random planes above with
+// other seeds.
+TEST(MeshCutting, CutsAcrossSurfacesLyingTogetherLeaveNoCrack) {
+    struct Step {
+        Vec3 point;
+        Vec3 normal;
+        size_t piece;  // cut next
+    };
+    struct Case {
+        const char* name;
+        VirtualMesh (*make)();
+        bool separate;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // Along the inner wall of an arm, which stays with the other piece against its cap, then through
+        // both.
+        {"a face and a cap back to back",
+         LetterU,
+         true,
+         {{{-0x1p-3f, 0x1p-3f, -0x1p-3f}, {-1, 0, 0}, 1},
+          {{-0x1.18fcdap-3f, 0x1.21e4dap-2f, 0x1.489184p-3f},
+           {-0x1.55155p-1f, 0x1.5def96p-1f, -0x1.319f0cp-2f},
+           0}}},
+        // Along the floor between the arms, which then joins them with the cap beneath, then through an arm.
+        {"a face and a cap joining two arms",
+         LetterU,
+         false,
+         {{{0x1p-3f, 0x1p-3f, 0x1p-3f}, {0x1.1549bep-4f, 0x1.35ad74p-2f, -0x1.e6cb0ap-1f}, 1},
+          {{0x1p-3f, -0x1p-3f, 0x1p-3f}, {0, -1, 0}, 1},
+          {{0x1.0000fp-3f, -0x1.fffedp-4f, 0x1.749756p-5f},
+           {0x1.6b0acp-7f, 0x1.1e410ep-4f, -0x1.3eab46p-3f},
+           0}}},
+        // Through the edge where an earlier cap meets the sphere.
+        {"a cap's rim",
+         [] { return Sphere(); },
+         false,
+         {{{-0x1.5ae57ap-26f, 0x1.87de2ap-3f, 0x1.d906bcp-2f},
+           {-0x1.1296bep-4f, 0x1.76212ap-5f, 0x1.1bf002p-2f},
+           1},
+          {{0x1.04d6b4p-2f, -0x1.68ec48p-4f, -0x1.769c7p-7f},
+           {-0x1.167686p-3f, 0x1.1f030ap-5f, 0x1.faed8ap-1f},
+           0},
+          {{0x1.a4c366p-7f, -0x1.777a5cp-26f, 0x1.fc7a0ep-2f},
+           {-0x1.2be58p-8f, -0x1.5ebe6cp-11f, -0x1.062b8p-9f},
+           0}}},
+    };
+    for (const Case& test : cases) {
+        VirtualMesh mesh = test.make();
+        std::vector<VirtualPlane> planes;
+        for (const Step& step : test.steps) {
+            const CutGeometry cut = CutBy(mesh, step.point, step.normal, test.separate);
+            ASSERT_GT(cut.CreatedMeshes.size(), step.piece) << test.name;
+            EXPECT_TRUE(IsSound(cut, Shells::Apart, planes)) << test.name;
+            planes.push_back(cut.Plane);
+            mesh = cut.CreatedMeshes[step.piece];
+        }
+    }
+}
+
 TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {
     const std::pair<Vec3, Vec3> planes[] = {
         {{0, 2, 0}, kUp},         {{0, -0.5f, 0}, kUp},           {{0, 0.5f, 0}, kUp},
