@@ -89,6 +89,8 @@ void AddWoundTriangle(DynamicMesh& mesh, bool forwards, uint32_t a, uint32_t b, 
     mesh.AddTriangle(forwards ? a : c, b, forwards ? c : a, subMesh);
 }
 
+// Run for every crossed triangle: everything it calls is built into it, which keeps its pushes from becoming
+// calls.
 [[gnu::flatten]] void CutTriangle(size_t subMesh, std::span<const uint32_t, 3> triangle, InternalData& data) {
     const auto sideOf = [&](int corner) {
         return data.places[triangle[corner]] & kInFront ? kFrontSide : kBackSide;
