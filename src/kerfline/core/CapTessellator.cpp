@@ -156,9 +156,12 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
         }
         bounds.push_back(box);
     }
+    // Bounds are flat across the plane and may miss each other there by rounding, as where it runs along an
+    // axis, so they are widened by the same-point distance.
     const auto meet = [&](size_t a, size_t b) {
-        return glm::all(glm::lessThanEqual(bounds[a].first, bounds[b].second)) &&
-               glm::all(glm::lessThanEqual(bounds[b].first, bounds[a].second));
+        constexpr Vec3 kReach(Engine::kSamePointDistance);
+        return glm::all(glm::lessThanEqual(bounds[a].first - kReach, bounds[b].second)) &&
+               glm::all(glm::lessThanEqual(bounds[b].first - kReach, bounds[a].second));
     };
     // Groups of outlines joined by meeting bounds, each named by one of its outlines.
     std::vector<uint32_t> groupOf(outlines.size());

@@ -544,6 +544,13 @@ const Section kSections[] = {
          return width * 1.0 + 1.0 * 0.2 - width * 0.2;
      }(),
      2},
+    // Across an axis, so that the outlines' bounds are flat along it; the box's lies inside the cylinder's.
+    {"BoxInsideCylinder",
+     BoxThroughCylinder,
+     {-0.002f, 0, 0},
+     kRight,
+     2 * 0.3 * std::cos(std::numbers::pi / 16) * 1.0,
+     2},
 };
 
 class CapOf : public testing::TestWithParam<Section> {};
