@@ -158,8 +158,10 @@ testing::AssertionResult IsSound(const CutGeometry& cut, Shells shells = Shells:
     double perimeter = 0;
     const double section = SectionArea(cut.TargetVirtualMesh, cut.Plane, perimeter);
     // Cut points closer together than the same-point distance are joined, which may shift the outline by
-    // that much.
-    const double tolerance = kAreaTolerance * std::abs(section) + Engine::kSamePointDistance * perimeter;
+    // that much. Where the plane only touches the model, rounding leaves a section of next to no area, and
+    // none is capped.
+    const double tolerance = kAreaTolerance * std::abs(section) + Engine::kSamePointDistance * perimeter +
+                             Engine::kSamePointDistanceSquared;
     for (const double cap : CapAreas(cut)) {
         // Overlapping shells are covered once: less than their sum, but never more.
         if (shells == Shells::Overlapping ? cap > std::abs(section) + tolerance
