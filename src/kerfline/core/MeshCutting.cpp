@@ -816,8 +816,11 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
         const glm::dvec3 off = offset - span * t;
         return t >= 0 && t <= 1 && glm::dot(off, off) <= kReach * kReach ? t : -1.0;
     };
-    // The segment that leaves the point most nearly along the heading, turning by less than 120 degrees.
+    // The segment that leaves the point most nearly along the heading, turning by less than 120 degrees, or
+    // the only one that leaves it.
     const auto straightOn = [&](uint32_t point, const glm::dvec3& heading) {
+        // However sharply the only one turns, as where the way comes to the edge between two earlier caps.
+        if (firstOut[point + 1] == firstOut[point] + 1) return size_t{out[firstOut[point]]};
         size_t best = SIZE_MAX;
         double bestDot = -0.5;
         for (uint32_t i = firstOut[point]; i < firstOut[point + 1]; ++i) {

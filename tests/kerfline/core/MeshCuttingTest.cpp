@@ -440,6 +440,33 @@ TEST(MeshCutting, CutsAcrossSurfacesLyingTogetherLeaveNoCrack) {
     }
 }
 
+// A third cut of overlapping shells, whose way along the earlier caps turns sharply where it comes to the
+// edge between them. Found by the random planes above with another seed.
+TEST(MeshCutting, ThirdCutAcrossTwoEarlierCapsCoversTheUnion) {
+    const VirtualMesh whole = Snowman();
+    const std::pair<Vec3, Vec3> planes[] = {
+        {{0x1.6a09e4p-3f, 0x1.5b8e9ep-6f, 0x1.91530cp-5f},
+         {-0x1.661f3p-7f, -0x1.3862a6p-3f, -0x1.8ea6dcp-2f}},
+        {{-0x1.4c8318p-5f, 0x1.628914p-4f, 0x1.e32b12p-6f},
+         {-0x1.632bacp-3f, -0x1.16b72p-5f, -0x1.19585ap-4f}},
+        {{-0x1.444cfp-6f, 0x1.db6682p-6f, 0x1.677dcp-8f}, {-0x1.3d9406p-1f, -0x1.2c87e6p-1f, 0x1.0a668ep-1f}},
+    };
+    const size_t pieces[] = {0, 1};  // cut next
+    VirtualMesh mesh = whole;
+    std::vector<EarlierCut> earlier;
+    std::vector<VirtualPlane> earlierPlanes;
+    for (size_t level = 0; level < std::size(planes); ++level) {
+        const CutGeometry cut = CutBy(mesh, planes[level].first, planes[level].second);
+        ASSERT_FALSE(cut.CreatedMeshes.empty());
+        EXPECT_TRUE(IsSound(cut, Shells::Overlapping, earlierPlanes));
+        EXPECT_TRUE(CoversTheUnionOnce(cut, whole, earlier)) << "at level " << level;
+        if (level == std::size(pieces)) break;
+        earlier.push_back({cut.Plane, cut.Sides[pieces[level]]});
+        earlierPlanes.push_back(cut.Plane);
+        mesh = cut.CreatedMeshes[pieces[level]];
+    }
+}
+
 TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {
     const std::pair<Vec3, Vec3> planes[] = {
         {{0, 2, 0}, kUp},         {{0, -0.5f, 0}, kUp},           {{0, 0.5f, 0}, kUp},
