@@ -191,6 +191,19 @@ inline VirtualMesh BoxThroughCylinder() {
     return mesh;
 }
 
+// Twenty thin upright boxes in a row, crossed by five bars: their sections cross far more often than they
+// have corners.
+inline VirtualMesh Lattice() {
+    VirtualMesh mesh;
+    for (int tooth = 0; tooth < 20; ++tooth) {
+        const float x = -0.5f + 0.05f * static_cast<float>(tooth);
+        AddBox(mesh, {x, -0.5f, -0.25f}, {x + 0.02f, 0.5f, 0.25f});
+    }
+    for (const float z : {-0.22f, -0.12f, -0.02f, 0.08f, 0.18f})
+        AddBox(mesh, {-0.6f, -0.1f, z}, {0.6f, 0.1f, z + 0.04f});
+    return mesh;
+}
+
 // A closed drum with a hollow inside.
 inline VirtualMesh Keg() {
     VirtualMesh mesh;

@@ -12,7 +12,7 @@ namespace Kerfline {
 
 class PointIndex {
 public:
-    // `capacity` is the most distinct positions that will be given to it.
+    // `capacity` is about the most distinct positions that will be given to it; it grows beyond that.
     explicit PointIndex(size_t capacity) : slots(std::bit_ceil(2 * capacity + 1), kFree) {
         points.reserve(capacity);
     }
@@ -21,6 +21,9 @@ public:
 
     // The position's number; distinct positions are numbered from 0 in the order in which they come.
     uint32_t Identify(const Engine::Vec3& point) {
+        // At most half full, so that a free slot is always found, and soon.
+        if (2 * (points.size() + 1) > slots.size()) [[unlikely]]
+            Grow();
         const size_t mask = slots.size() - 1;
         for (size_t slot = Hash(point) & mask;; slot = (slot + 1) & mask) {
             if (slots[slot] == kFree) {
@@ -34,6 +37,16 @@ public:
 
 private:
     static constexpr uint32_t kFree = UINT32_MAX;
+
+    void Grow() {
+        slots.assign(2 * slots.size(), kFree);
+        const size_t mask = slots.size() - 1;
+        for (uint32_t number = 0; number < points.size(); ++number) {
+            size_t slot = Hash(points[number]) & mask;
+            while (slots[slot] != kFree) slot = (slot + 1) & mask;
+            slots[slot] = number;
+        }
+    }
 
     static size_t Hash(const Engine::Vec3& point) {
         constexpr uint64_t kScramble = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio

@@ -580,6 +580,8 @@ const Section kSections[] = {
      kRight,
      2 * 0.3 * std::cos(std::numbers::pi / 16) * 1.0,
      2},
+    // Teeth and bars: 20 * 0.02 * 0.5 and 5 * 1.2 * 0.04, less the 100 places where they cross.
+    {"Lattice", Lattice, {0, 0.01f, 0}, kUp, 0.2 + 0.24 - 100 * 0.02 * 0.04, 25},
 };
 
 class CapOf : public testing::TestWithParam<Section> {};
