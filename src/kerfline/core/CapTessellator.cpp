@@ -113,6 +113,59 @@ bool IsConvex(std::span<const Vec3> points, const Indices& outline, const glm::d
     return turned < 3 * std::numbers::pi;
 }
 
+// Whether the outline is a triangle that goes round counter-clockwise, or is too thin to tell: a sliver that
+// rounding leaves where a plane passes through a corner or along an edge. The triangulations give such a
+// sliver no triangle, which would leave the cut triangles along it open, so it is its own cap.
+bool IsOwnCap(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
+    if (outline.size() != 3) return false;
+    const glm::dvec3 a = points[outline[0]];
+    const glm::dvec3 b = points[outline[1]];
+    const glm::dvec3 c = points[outline[2]];
+    const double twiceArea = glm::dot(glm::cross(b - a, c - a), normal);
+    const double longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    return twiceArea >= -2 * Engine::kSamePointDistance * longest;
+}
+
+// The outlines, with each that comes back to a point it has passed split into the loops between the visits.
+// They go round every place as often as before, but a sliver that rounding leaves hanging off an outline, by
+// way of a fold there and back, becomes an outline of its own. Empty where no outline comes back so.
+std::vector<Indices> SplitAtRepeatedPoints(std::span<const Indices> outlines, size_t pointCount) {
+    constexpr uint32_t kNotOnTheWay = UINT32_MAX;
+    thread_local std::vector<uint32_t> placeOnTheWay;
+    placeOnTheWay.assign(pointCount, kNotOnTheWay);
+    // Mostly none does, and the outlines need not be copied.
+    const bool anyComesBack = std::ranges::any_of(outlines, [&](const Indices& outline) {
+        const auto number = static_cast<uint32_t>(&outline - outlines.data());
+        for (const uint32_t point : outline) {
+            if (placeOnTheWay[point] == number) return true;
+            placeOnTheWay[point] = number;
+        }
+        return false;
+    });
+    if (!anyComesBack) return {};
+    placeOnTheWay.assign(pointCount, kNotOnTheWay);
+    std::vector<Indices> split;
+    Indices way;
+    for (const Indices& outline : outlines) {
+        way.clear();
+        for (const uint32_t point : outline) {
+            if (placeOnTheWay[point] == kNotOnTheWay) {
+                placeOnTheWay[point] = static_cast<uint32_t>(way.size());
+                way.push_back(point);
+                continue;
+            }
+            // The loop since the point was passed, which then stays on the way once.
+            const uint32_t from = placeOnTheWay[point];
+            split.emplace_back(way.begin() + from, way.end());
+            for (size_t i = from + 1; i < way.size(); ++i) placeOnTheWay[way[i]] = kNotOnTheWay;
+            way.resize(from + 1);
+        }
+        for (const uint32_t point : way) placeOnTheWay[point] = kNotOnTheWay;
+        split.push_back(way);
+    }
+    return split;
+}
+
 template <typename Callback>
 void SetCallback(GLUtesselator* tessellator, GLenum which, Callback callback) {
     // The tessellator stores every kind of callback behind one pointer type.
@@ -137,12 +190,14 @@ Tessellator MakeTessellator() {
 
 }  // namespace
 
-bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal,
+bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> given, const Vec3& normal,
                         CapTriangles& result) {
     thread_local Tessellator tessellator;
     result.triangles.clear();
     result.crossings.clear();
     result.exact = false;
+    const std::vector<Indices> split = SplitAtRepeatedPoints(given, points.size());
+    const std::span<const Indices> outlines = split.empty() ? given : std::span<const Indices>(split);
     // Outlines whose bounds meet no other group's are covered apart. A convex outline alone, as a cut
     // through a limb gives, is covered by a fan; a group that crosses and touches nowhere has its ears cut;
     // only the rest go to the tessellator.
@@ -190,7 +245,8 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
         for (end = first; end < order.size() && find(order[end]) == find(order[first]); ++end) {
             group.push_back(order[end]);
         }
-        if (group.size() == 1 && IsConvex(points, outlines[group[0]], normal)) {
+        if (group.size() == 1 &&
+            (IsConvex(points, outlines[group[0]], normal) || IsOwnCap(points, outlines[group[0]], normal))) {
             const Indices& outline = outlines[group[0]];
             for (size_t i = 1; i + 1 < outline.size(); ++i) {
                 result.triangles.insert(result.triangles.end(), {outline[0], outline[i], outline[i + 1]});
@@ -201,7 +257,8 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> o
             swept.insert(swept.end(), group.begin(), group.end());
     }
     if (swept.empty()) {
-        result.exact = true;
+        // The edges of a loop split off by a fold are edges of triangles, but the fold's are not.
+        result.exact = split.empty();
         return true;
     }
     if (!tessellator) tessellator = MakeTessellator();

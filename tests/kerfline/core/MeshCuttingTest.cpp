@@ -440,6 +440,31 @@ TEST(MeshCutting, CutsAcrossSurfacesLyingTogetherLeaveNoCrack) {
     }
 }
 
+// A cut a hair off the keg's top face, then two through the corner it leaves, where rounding leaves a sliver
+// of three points, less than the same-point distance across, hanging off a fold there and back: the sliver
+// is its own cap, as nothing else would close the cut triangles along it. Found by the random planes above
+// with another seed.
+TEST(MeshCutting, SliverSectionIsCappedByItsTriangle) {
+    const std::pair<Vec3, Vec3> planes[] = {
+        {{0x1.54924ep-2f, 0x1.000036p-1f, -0x1.c7209ap-3f},
+         {-0x1.590c72p-12f, -0x1.5c0308p-4f, -0x1.02336ap-11f}},
+        {{0x1.36783ap-11f, 0x1.ffffcep-2f, -0x1.e6c422p-14f},
+         {-0x1.d57188p-4f, -0x1.9866bep-4f, -0x1.5ed92cp-3f}},
+        {{0x1.b22506p-13f, 0x1p-1f, 0x1.22161p-13f}, {-0x1.6f24bep-15f, -0x1.bbcbbp-18f, -0x1.12bc0ep-14f}},
+    };
+    const size_t pieces[] = {1, 0};  // cut next
+    VirtualMesh mesh = Keg();
+    std::vector<VirtualPlane> earlier;
+    for (size_t level = 0; level < std::size(planes); ++level) {
+        const CutGeometry cut = CutBy(mesh, planes[level].first, planes[level].second);
+        ASSERT_FALSE(cut.CreatedMeshes.empty()) << "at level " << level;
+        EXPECT_TRUE(IsSound(cut, Shells::Apart, earlier)) << "at level " << level;
+        if (level == std::size(pieces)) break;
+        earlier.push_back(cut.Plane);
+        mesh = cut.CreatedMeshes[pieces[level]];
+    }
+}
+
 // A third cut of overlapping shells, whose way along the earlier caps turns sharply where it comes to the
 // edge between them. Found by the random planes above with another seed.
 TEST(MeshCutting, ThirdCutAcrossTwoEarlierCapsCoversTheUnion) {
