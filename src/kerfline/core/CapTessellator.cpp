@@ -113,17 +113,27 @@ bool IsConvex(std::span<const Vec3> points, const Indices& outline, const glm::d
     return turned < 3 * std::numbers::pi;
 }
 
-// Whether the outline is a triangle that goes round counter-clockwise, or is too thin to tell: a sliver that
-// rounding leaves where a plane passes through a corner or along an edge. The triangulations give such a
-// sliver no triangle, which would leave the cut triangles along it open, so it is its own cap.
-bool IsOwnCap(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
-    if (outline.size() != 3) return false;
+// How far an outline of three points goes round counter-clockwise, as its width across its longest side:
+// below zero where it goes clockwise.
+double Width(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
     const glm::dvec3 a = points[outline[0]];
     const glm::dvec3 b = points[outline[1]];
     const glm::dvec3 c = points[outline[2]];
-    const double twiceArea = glm::dot(glm::cross(b - a, c - a), normal);
     const double longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
-    return twiceArea >= -2 * Engine::kSamePointDistance * longest;
+    return longest > 0 ? glm::dot(glm::cross(b - a, c - a), normal) / longest : 0;
+}
+
+// Whether the outline is a sliver of three points, too thin to tell which way it goes round: rounding leaves
+// one where a plane passes through a corner or along an edge. The triangulations give such a sliver no
+// triangle, or join it wrongly to the outlines it touches, which would leave the cut triangles along it open,
+// so it is its own cap, whatever lies round it.
+bool IsSliver(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
+    return outline.size() == 3 && std::abs(Width(points, outline, normal)) <= 2 * Engine::kSamePointDistance;
+}
+
+// Whether the outline is a triangle that goes round counter-clockwise, or a sliver: its own cap.
+bool IsOwnCap(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
+    return outline.size() == 3 && Width(points, outline, normal) >= -2 * Engine::kSamePointDistance;
 }
 
 // The outlines, with each that comes back to a point it has passed split into the loops between the visits.
@@ -225,11 +235,15 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
         while (groupOf[which] != which) which = groupOf[which] = groupOf[groupOf[which]];
         return which;
     };
+    // Folds are left out, and slivers covered on their own.
+    std::vector<uint8_t> joins(outlines.size());
+    for (uint32_t which = 0; which < outlines.size(); ++which) {
+        joins[which] = outlines[which].size() >= 3 && !IsSliver(points, outlines[which], normal);
+    }
     for (uint32_t a = 0; a < outlines.size(); ++a) {
-        if (outlines[a].size() < 3) continue;
+        if (!joins[a]) continue;
         for (uint32_t b = a + 1; b < outlines.size(); ++b) {
-            if (outlines[b].size() >= 3 && meet(a, b))
-                groupOf[std::max(find(a), find(b))] = std::min(find(a), find(b));
+            if (joins[b] && meet(a, b)) groupOf[std::max(find(a), find(b))] = std::min(find(a), find(b));
         }
     }
     std::vector<uint32_t> order;

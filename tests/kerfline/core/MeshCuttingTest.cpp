@@ -440,28 +440,55 @@ TEST(MeshCutting, CutsAcrossSurfacesLyingTogetherLeaveNoCrack) {
     }
 }
 
-// A cut a hair off the keg's top face, then two through the corner it leaves, where rounding leaves a sliver
-// of three points, less than the same-point distance across, hanging off a fold there and back: the sliver
-// is its own cap, as nothing else would close the cut triangles along it. Found by the random planes above
-// with another seed.
+// Slivers of three points, less than the same-point distance across, which rounding leaves where planes pass
+// through a corner: each is its own cap, as nothing else would close the cut triangles along it. Found by
+// the random planes above with other seeds.
 TEST(MeshCutting, SliverSectionIsCappedByItsTriangle) {
-    const std::pair<Vec3, Vec3> planes[] = {
-        {{0x1.54924ep-2f, 0x1.000036p-1f, -0x1.c7209ap-3f},
-         {-0x1.590c72p-12f, -0x1.5c0308p-4f, -0x1.02336ap-11f}},
-        {{0x1.36783ap-11f, 0x1.ffffcep-2f, -0x1.e6c422p-14f},
-         {-0x1.d57188p-4f, -0x1.9866bep-4f, -0x1.5ed92cp-3f}},
-        {{0x1.b22506p-13f, 0x1p-1f, 0x1.22161p-13f}, {-0x1.6f24bep-15f, -0x1.bbcbbp-18f, -0x1.12bc0ep-14f}},
+    struct Step {
+        Vec3 point;
+        Vec3 normal;
+        size_t piece;  // cut next
     };
-    const size_t pieces[] = {1, 0};  // cut next
-    VirtualMesh mesh = Keg();
-    std::vector<VirtualPlane> earlier;
-    for (size_t level = 0; level < std::size(planes); ++level) {
-        const CutGeometry cut = CutBy(mesh, planes[level].first, planes[level].second);
-        ASSERT_FALSE(cut.CreatedMeshes.empty()) << "at level " << level;
-        EXPECT_TRUE(IsSound(cut, Shells::Apart, earlier)) << "at level " << level;
-        if (level == std::size(pieces)) break;
-        earlier.push_back(cut.Plane);
-        mesh = cut.CreatedMeshes[pieces[level]];
+    struct Case {
+        const char* name;
+        VirtualMesh (*make)();
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // A hair off the keg's top face, then twice through the corner that leaves: the sliver hangs off a
+        // fold there and back.
+        {"hanging off a fold",
+         Keg,
+         {{{0x1.54924ep-2f, 0x1.000036p-1f, -0x1.c7209ap-3f},
+           {-0x1.590c72p-12f, -0x1.5c0308p-4f, -0x1.02336ap-11f},
+           1},
+          {{0x1.36783ap-11f, 0x1.ffffcep-2f, -0x1.e6c422p-14f},
+           {-0x1.d57188p-4f, -0x1.9866bep-4f, -0x1.5ed92cp-3f},
+           0},
+          {{0x1.b22506p-13f, 0x1p-1f, 0x1.22161p-13f},
+           {-0x1.6f24bep-15f, -0x1.bbcbbp-18f, -0x1.12bc0ep-14f},
+           0}}},
+        // Twice across the U, then through a corner of the base: the sliver touches a larger outline.
+        {"touching another outline",
+         LetterU,
+         {{{-0x1p-3f, -0x1.8p-2f, 0x1p-3f}, {0x1.802354p-2f, -0x1.49a35cp-1f, -0x1.5574bcp-1f}, 1},
+          {{-0x1.966f4p-10f, 0x1.01dbfcp-6f, 0x1.43fb2ap-3f},
+           {-0x1.62a65ap-1f, 0x1.1d0c78p-1f, 0x1.d587d2p-2f},
+           1},
+          {{0x1.fffe38p-4f, 0x1.00002ep-3f, 0x1.fffd6ep-4f},
+           {-0x1.0d6462p-4f, 0x1.0d6462p-4f, 0x1.3c5694p-2f},
+           0}}},
+    };
+    for (const Case& test : cases) {
+        VirtualMesh mesh = test.make();
+        std::vector<VirtualPlane> earlier;
+        for (const Step& step : test.steps) {
+            const CutGeometry cut = CutBy(mesh, step.point, step.normal);
+            ASSERT_GT(cut.CreatedMeshes.size(), step.piece) << test.name;
+            EXPECT_TRUE(IsSound(cut, Shells::Apart, earlier)) << test.name;
+            earlier.push_back(cut.Plane);
+            mesh = cut.CreatedMeshes[step.piece];
+        }
     }
 }
 
