@@ -21,10 +21,7 @@ public:
 
     // The position's number; distinct positions are numbered from 0 in the order in which they come.
     uint32_t Identify(const Engine::Vec3& point) {
-        // At most half full, so that a free slot is always found, and soon.
-        if (2 * (points.size() + 1) > slots.size()) [[unlikely]]
-            Grow();
-        const size_t mask = slots.size() - 1;
+        size_t mask = slots.size() - 1;
         for (size_t slot = Hash(point) & mask;; slot = (slot + 1) & mask) {
             if (slots[slot] == kFree) {
                 slots[slot] = static_cast<uint32_t>(points.size());
@@ -32,13 +29,20 @@ public:
                 return slots[slot];
             }
             if (points[slots[slot]] == point) return slots[slot];
+            // Given more than the capacity, the table grows once it is half full, so that a free slot is
+            // always found. Only a probe that goes on need look.
+            if (2 * points.size() >= slots.size()) [[unlikely]] {
+                Grow();
+                mask = slots.size() - 1;
+                slot = (Hash(point) + mask) & mask;  // one before where the probe begins again
+            }
         }
     }
 
 private:
     static constexpr uint32_t kFree = UINT32_MAX;
 
-    void Grow() {
+    [[gnu::cold, gnu::noinline]] void Grow() {
         slots.assign(2 * slots.size(), kFree);
         const size_t mask = slots.size() - 1;
         for (uint32_t number = 0; number < points.size(); ++number) {
