@@ -124,16 +124,40 @@ double Width(std::span<const Vec3> points, const Indices& outline, const glm::dv
 }
 
 // Whether the outline is a sliver of three points, too thin to tell which way it goes round: rounding leaves
-// one where a plane passes through a corner or along an edge. The triangulations give such a sliver no
-// triangle, or join it wrongly to the outlines it touches, which would leave the cut triangles along it open,
-// so it is its own cap, whatever lies round it.
+// one where a plane passes through a corner or along an edge.
 bool IsSliver(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
     return outline.size() == 3 && std::abs(Width(points, outline, normal)) <= 2 * Engine::kSamePointDistance;
 }
 
-// Whether the outline is a triangle that goes round counter-clockwise, or a sliver: its own cap.
+// Whether the outline is a triangle that goes round counter-clockwise, or a sliver, which is its own cap:
+// the ears cannot tell the turn of one that is straight, and the tessellator gives that no triangle, which
+// would leave the cut triangles along it open.
 bool IsOwnCap(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
     return outline.size() == 3 && Width(points, outline, normal) >= -2 * Engine::kSamePointDistance;
+}
+
+// Which outlines join others in groups whose bounds meet: not folds, nor slivers that touch another outline
+// at a point, as the tessellator joined those wrongly to it. Those are covered on their own.
+std::vector<uint8_t> Joining(std::span<const Vec3> points, std::span<const Indices> outlines,
+                             const glm::dvec3& normal) {
+    std::vector<uint8_t> joins(outlines.size());
+    std::vector<uint32_t> slivers;
+    for (uint32_t which = 0; which < outlines.size(); ++which) {
+        joins[which] = outlines[which].size() >= 3;
+        if (joins[which] && IsSliver(points, outlines[which], normal)) slivers.push_back(which);
+    }
+    if (slivers.empty()) return joins;
+    // How many outlines pass each point.
+    std::vector<uint8_t> passing(points.size(), 0);
+    for (uint32_t which = 0; which < outlines.size(); ++which) {
+        if (!joins[which]) continue;
+        for (const uint32_t point : outlines[which]) passing[point] = std::min(passing[point] + 1, 2);
+    }
+    for (const uint32_t sliver : slivers) {
+        if (std::ranges::any_of(outlines[sliver], [&](uint32_t point) { return passing[point] > 1; }))
+            joins[sliver] = 0;
+    }
+    return joins;
 }
 
 // The outlines, with each that comes back to a point it has passed split into the loops between the visits.
@@ -235,11 +259,7 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
         while (groupOf[which] != which) which = groupOf[which] = groupOf[groupOf[which]];
         return which;
     };
-    // Folds are left out, and slivers covered on their own.
-    std::vector<uint8_t> joins(outlines.size());
-    for (uint32_t which = 0; which < outlines.size(); ++which) {
-        joins[which] = outlines[which].size() >= 3 && !IsSliver(points, outlines[which], normal);
-    }
+    const std::vector<uint8_t> joins = Joining(points, outlines, normal);
     for (uint32_t a = 0; a < outlines.size(); ++a) {
         if (!joins[a]) continue;
         for (uint32_t b = a + 1; b < outlines.size(); ++b) {
