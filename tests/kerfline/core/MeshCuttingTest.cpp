@@ -379,22 +379,35 @@ TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
     EXPECT_THAT(CutBy(Cube(), Vec3(0), kRight).BT, ElementsAre(kUpperSide, kLowerSide));
 }
 
+// Cuts found by the random planes above with other seeds: each cuts the piece that the one before made.
+struct CutStep {
+    Vec3 point;
+    Vec3 normal;
+    size_t piece;  // cut next
+};
+struct CutChain {
+    const char* name;
+    VirtualMesh (*make)();
+    bool separate;
+    std::vector<CutStep> steps;
+};
+
+void ExpectSoundCuts(const CutChain& chain) {
+    VirtualMesh mesh = chain.make();
+    std::vector<VirtualPlane> planes;
+    for (const CutStep& step : chain.steps) {
+        const CutGeometry cut = CutBy(mesh, step.point, step.normal, chain.separate);
+        ASSERT_GT(cut.CreatedMeshes.size(), step.piece) << chain.name;
+        EXPECT_TRUE(IsSound(cut, Shells::Apart, planes)) << chain.name;
+        planes.push_back(cut.Plane);
+        mesh = cut.CreatedMeshes[step.piece];
+    }
+}
+
 // A piece whose cap lies against a face that was in the plane of its cut, or whose cap meets its surface
-// along an edge, is crossed by a later cut along one line on both. Found by the random planes above with
-// other seeds.
+// along an edge, is crossed by a later cut along one line on both.
 TEST(MeshCutting, CutsAcrossSurfacesLyingTogetherLeaveNoCrack) {
-    struct Step {
-        Vec3 point;
-        Vec3 normal;
-        size_t piece;  // cut next
-    };
-    struct Case {
-        const char* name;
-        VirtualMesh (*make)();
-        bool separate;
-        std::vector<Step> steps;
-    };
-    const Case cases[] = {
+    const CutChain chains[] = {
         // Along the inner wall of an arm, which stays with the other piece against its cap, then through
         // both.
         {"a face and a cap back to back",
@@ -427,38 +440,18 @@ TEST(MeshCutting, CutsAcrossSurfacesLyingTogetherLeaveNoCrack) {
            {-0x1.2be58p-8f, -0x1.5ebe6cp-11f, -0x1.062b8p-9f},
            0}}},
     };
-    for (const Case& test : cases) {
-        VirtualMesh mesh = test.make();
-        std::vector<VirtualPlane> planes;
-        for (const Step& step : test.steps) {
-            const CutGeometry cut = CutBy(mesh, step.point, step.normal, test.separate);
-            ASSERT_GT(cut.CreatedMeshes.size(), step.piece) << test.name;
-            EXPECT_TRUE(IsSound(cut, Shells::Apart, planes)) << test.name;
-            planes.push_back(cut.Plane);
-            mesh = cut.CreatedMeshes[step.piece];
-        }
-    }
+    for (const CutChain& chain : chains) ExpectSoundCuts(chain);
 }
 
 // Slivers of three points, less than the same-point distance across, which rounding leaves where planes pass
-// through a corner: each is its own cap, as nothing else would close the cut triangles along it. Found by
-// the random planes above with other seeds.
+// through a corner: each is its own cap, as nothing else would close the cut triangles along it.
 TEST(MeshCutting, SliverSectionIsCappedByItsTriangle) {
-    struct Step {
-        Vec3 point;
-        Vec3 normal;
-        size_t piece;  // cut next
-    };
-    struct Case {
-        const char* name;
-        VirtualMesh (*make)();
-        std::vector<Step> steps;
-    };
-    const Case cases[] = {
+    const CutChain chains[] = {
         // A hair off the keg's top face, then twice through the corner that leaves: the sliver hangs off a
         // fold there and back.
         {"hanging off a fold",
          Keg,
+         false,
          {{{0x1.54924ep-2f, 0x1.000036p-1f, -0x1.c7209ap-3f},
            {-0x1.590c72p-12f, -0x1.5c0308p-4f, -0x1.02336ap-11f},
            1},
@@ -471,6 +464,7 @@ TEST(MeshCutting, SliverSectionIsCappedByItsTriangle) {
         // Twice across the U, then through a corner of the base: the sliver touches a larger outline.
         {"touching another outline",
          LetterU,
+         false,
          {{{-0x1p-3f, -0x1.8p-2f, 0x1p-3f}, {0x1.802354p-2f, -0x1.49a35cp-1f, -0x1.5574bcp-1f}, 1},
           {{-0x1.966f4p-10f, 0x1.01dbfcp-6f, 0x1.43fb2ap-3f},
            {-0x1.62a65ap-1f, 0x1.1d0c78p-1f, 0x1.d587d2p-2f},
@@ -479,17 +473,7 @@ TEST(MeshCutting, SliverSectionIsCappedByItsTriangle) {
            {-0x1.0d6462p-4f, 0x1.0d6462p-4f, 0x1.3c5694p-2f},
            0}}},
     };
-    for (const Case& test : cases) {
-        VirtualMesh mesh = test.make();
-        std::vector<VirtualPlane> earlier;
-        for (const Step& step : test.steps) {
-            const CutGeometry cut = CutBy(mesh, step.point, step.normal);
-            ASSERT_GT(cut.CreatedMeshes.size(), step.piece) << test.name;
-            EXPECT_TRUE(IsSound(cut, Shells::Apart, earlier)) << test.name;
-            earlier.push_back(cut.Plane);
-            mesh = cut.CreatedMeshes[step.piece];
-        }
-    }
+    for (const CutChain& chain : chains) ExpectSoundCuts(chain);
 }
 
 // A third cut of overlapping shells, whose way along the earlier caps turns sharply where it comes to the
