@@ -708,8 +708,9 @@ void SplitSegmentsAtEachOther(InternalData& data) {
     });
     for (size_t first = 0, last = 0; first < found.size(); first = last) {
         const uint32_t segment = found[first].segment;
-        for (last = first; last < found.size() && found[last].segment == segment; ++last) {
-        }
+        last = std::find_if(found.begin() + first, found.end(),
+                            [&](const Along& point) { return point.segment != segment; }) -
+               found.begin();
         const uint32_t tail = ends[2 * segment];
         const uint32_t head = ends[2 * segment + 1];
         const Vertex start = data.pool.Added(tail);

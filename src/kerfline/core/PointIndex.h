@@ -29,8 +29,8 @@ public:
                 return slots[slot];
             }
             if (points[slots[slot]] == point) return slots[slot];
-            // Given more than the capacity, the table grows once it is half full, so that a free slot is
-            // always found. Only a probe that goes on need look.
+            // Given more than the capacity, the table may fill; a probe that goes on past a taken slot in a
+            // table at least half full grows it first, so that a free slot is always found.
             if (2 * points.size() >= slots.size()) [[unlikely]] {
                 Grow();
                 mask = slots.size() - 1;
