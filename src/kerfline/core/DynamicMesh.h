@@ -27,10 +27,10 @@ public:
         return static_cast<uint32_t>(Size() - 1);
     }
 
-    Vertex TargetVertex(uint32_t index) const {
-        return {target.Vertices[index], target.Normals[index], target.UVs[index],
-                target.HasBoneWeight() ? target.BoneWeights[index] : BoneWeight{},
-                target.HasAssignments() ? target.Assignments[index] : kNoPart};
+    // A vertex with no position yet, for the caller to fill through Added.
+    uint32_t AddUnset() {
+        added.emplace_back();
+        return static_cast<uint32_t>(Size() - 1);
     }
 
     const Vec3& Position(uint32_t index) const {
@@ -52,9 +52,11 @@ struct DynamicMesh {
 
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c, size_t subMesh) {
         Indices& indices = SubIndices[subMesh];
-        indices.push_back(a);
-        indices.push_back(b);
-        indices.push_back(c);
+        const size_t at = indices.size();
+        indices.resize(at + 3);
+        indices[at] = a;
+        indices[at + 1] = b;
+        indices[at + 2] = c;
     }
 };
 

@@ -69,20 +69,30 @@ struct InternalData {
     std::vector<SegmentTriangles> segmentTriangles;
 };
 
-// Always measured from the front corner, so both triangles of an edge get the same point, bit for bit.
-Vertex CutPoint(const Vertex& front, const Vertex& back, int part, const VirtualPlane& plane) {
-    const Vec3 edge = back.position - front.position;
-    float t = plane.Raycast({front.position, Normalized(edge)}) / glm::length(edge);
+// Where the plane crosses the edge from `front` to `back`, as a share of the way. Always measured from the
+// front corner, so both triangles of an edge get the same point, bit for bit.
+float CutShare(const Vec3& front, const Vec3& back, const VirtualPlane& plane) {
+    const Vec3 edge = back - front;
+    const float t = plane.Raycast({front, Normalized(edge)}) / glm::length(edge);
     // An edge lying in the plane gives no number at all.
-    if (std::isnan(t) || t > 1 || plane.SignedDistance(back.position) >= 0) t = 1;
-    return {
-        .position = t == 1 ? back.position : front.position + edge * t,
-        .normal = LerpUnclamped(front.normal, back.normal, t),
-        .uv = LerpUnclamped(front.uv, back.uv, t),
-        .boneWeight = {front.boneWeight.bones,
-                       LerpUnclamped(front.boneWeight.weights, back.boneWeight.weights, t)},
-        .part = part,
-    };
+    return std::isnan(t) || t > 1 || plane.SignedDistance(back) >= 0 ? 1 : t;
+}
+
+// The cut point on the edge between the mesh's vertices `front` and `back`, written into `point`.
+void CutPoint(const VirtualMesh& mesh, uint32_t front, uint32_t back, int part, const VirtualPlane& plane,
+              Vertex& point) {
+    const Vec3& from = mesh.Vertices[front];
+    const Vec3& to = mesh.Vertices[back];
+    const float t = CutShare(from, to, plane);
+    point.position = t == 1 ? to : from + (to - from) * t;
+    point.normal = LerpUnclamped(mesh.Normals[front], mesh.Normals[back], t);
+    point.uv = LerpUnclamped(mesh.UVs[front], mesh.UVs[back], t);
+    if (mesh.HasBoneWeight()) {
+        const BoneWeight& weightFrom = mesh.BoneWeights[front];
+        point.boneWeight = {weightFrom.bones,
+                            LerpUnclamped(weightFrom.weights, mesh.BoneWeights[back].weights, t)};
+    }
+    point.part = part;
 }
 
 void AddWoundTriangle(DynamicMesh& mesh, bool forwards, uint32_t a, uint32_t b, uint32_t c, size_t subMesh) {
@@ -106,15 +116,18 @@ void AddWoundTriangle(DynamicMesh& mesh, bool forwards, uint32_t a, uint32_t b, 
     a[wideSide] = triangle[loneCorner == 0 ? 1 : 0];
     b[wideSide] = triangle[loneCorner == 2 ? 1 : 2];
 
-    const Vertex frontA = data.pool.TargetVertex(a[kFrontSide]);
-    const Vertex backA = data.pool.TargetVertex(a[kBackSide]);
-    const Vertex frontB = data.pool.TargetVertex(b[kFrontSide]);
-    const Vertex backB = data.pool.TargetVertex(b[kBackSide]);
-    const int part = frontA.part == backA.part   ? frontA.part
-                     : frontB.part == backB.part ? frontB.part
-                                                 : kNoPart;
-    const uint32_t pointA = data.pool.Add(CutPoint(frontA, backA, part, data.Plane));
-    const uint32_t pointB = data.pool.Add(CutPoint(frontB, backB, part, data.Plane));
+    const VirtualMesh& mesh = data.pool.Target();
+    int part = kNoPart;
+    if (mesh.HasAssignments()) {
+        const std::vector<int>& parts = mesh.Assignments;
+        part = parts[a[kFrontSide]] == parts[a[kBackSide]]   ? parts[a[kFrontSide]]
+               : parts[b[kFrontSide]] == parts[b[kBackSide]] ? parts[b[kFrontSide]]
+                                                             : kNoPart;
+    }
+    const uint32_t pointA = data.pool.AddUnset();
+    const uint32_t pointB = data.pool.AddUnset();
+    CutPoint(mesh, a[kFrontSide], a[kBackSide], part, data.Plane, data.pool.Added(pointA));
+    CutPoint(mesh, b[kFrontSide], b[kBackSide], part, data.Plane, data.pool.Added(pointB));
     // The parts face the way the whole did. Vertex normals cannot be trusted for that: on a smoothed spike
     // or a bent joint they may lean past the triangle's own plane.
     const bool aBeforeB = loneCorner != 1;
@@ -136,16 +149,16 @@ void AddWoundTriangle(DynamicMesh& mesh, bool forwards, uint32_t a, uint32_t b, 
 }
 
 // Gives every triangle to its side or splits it. Returns the flags of all their corners together. Throws
-// std::invalid_argument for an index out of range, checked here, as every index is read here anyway.
+// std::invalid_argument for an index out of range, checked here before any is used.
 unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, InternalData& data) {
     const uint8_t* places = data.places.data();
     const size_t vertexCount = data.places.size();
+    // One pass for the largest index, which the compiler does several at a time, before any is read.
+    uint32_t largest = 0;
+    for (const uint32_t index : indices) largest = std::max(largest, index);
+    if (!indices.empty()) CheckTriangle(largest, vertexCount);
     const auto placeOf = [&](size_t i) {
-        const uint32_t a = indices[i];
-        const uint32_t b = indices[i + 1];
-        const uint32_t c = indices[i + 2];
-        CheckTriangle(std::max({a, b, c}), vertexCount);
-        return places[a] | places[b] | places[c];
+        return places[indices[i]] | places[indices[i + 1]] | places[indices[i + 2]];
     };
     for (DynamicMesh& side : data.Sides) side.SubIndices[subMesh].reserve(indices.size());
 

@@ -3,6 +3,8 @@
 #include "kerfline/core/PointIndex.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <numeric>
 #include <span>
 
@@ -54,17 +56,27 @@ private:
     Indices parents;
 };
 
+// Copies the 16 bytes at `from` to `to`: a Vec3 and the 4 bytes after it, in one move each way where a
+// Vec3 alone would take two.
+inline void CopyWide(void* __restrict to, const void* __restrict from) {
+    std::memcpy(to, from, 16);
+}
+
 // Every mesh has these three attributes, and copying them is most of a cut's time: they share one pass.
 // The arrays are sized without being filled (see VertexArray) and written through plain pointers, so each
-// is written once and nothing is checked again for each corner.
+// is written once and nothing is checked again for each corner. A position or normal is copied 16 bytes at
+// a time where both arrays go on past it: the 4 bytes too many are the next corner's, written next.
 void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh& piece) {
     const size_t count = CountCorners(mesh);
     piece.Vertices.resize(count);
     piece.Normals.resize(count);
     piece.UVs.resize(count);
+    if (count == 0) return;
     Vec3* __restrict position = piece.Vertices.data();
     Vec3* __restrict normal = piece.Normals.data();
     Vec2* __restrict uv = piece.UVs.data();
+    // The last corner is written alone, with nothing after it to take the bytes too many.
+    const Vec3* const lastPosition = position + (count - 1);
 
     const VirtualMesh& target = pool.Target();
     const Vec3* __restrict positions = target.Vertices.data();
@@ -73,16 +85,30 @@ void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh&
     const size_t originalCount = target.Vertices.size();
     for (const Indices& indices : mesh.SubIndices) {
         for (const uint32_t index : indices) {
-            if (index < originalCount) [[likely]] {
-                *position++ = positions[index];
-                *normal++ = normals[index];
-                *uv++ = uvs[index];
+            if (index + size_t{1} < originalCount && position != lastPosition) [[likely]] {
+                CopyWide(position, positions + index);
+                CopyWide(normal, normals + index);
+                *uv = uvs[index];
+            } else if (index < originalCount) {
+                *position = positions[index];
+                *normal = normals[index];
+                *uv = uvs[index];
             } else {
+                // A vertex of the cut holds its position, normal and texture coordinate one after another.
                 const Vertex& added = pool.Added(index);
-                *position++ = added.position;
-                *normal++ = added.normal;
-                *uv++ = added.uv;
+                static_assert(offsetof(Vertex, normal) == 12 && offsetof(Vertex, uv) == 24);
+                if (position != lastPosition) {
+                    CopyWide(position, &added.position);
+                    CopyWide(normal, &added.normal);
+                } else {
+                    *position = added.position;
+                    *normal = added.normal;
+                }
+                *uv = added.uv;
             }
+            ++position;
+            ++normal;
+            ++uv;
         }
     }
 }
@@ -145,10 +171,9 @@ std::vector<DynamicMesh> FloodFillClusters(const DynamicMesh& mesh, const Vertex
 VirtualMesh ConstructVirtualMeshFromDynamic(DynamicMesh mesh, const VertexPool& pool) {
     const VirtualMesh& target = pool.Target();
     VirtualMesh piece;
-    GatherSurface(mesh, pool, piece);
     piece.BoneWeights = Gather<BoneWeight>(mesh, pool, target.BoneWeights, &Vertex::boneWeight);
     piece.Assignments = Gather<int>(mesh, pool, target.Assignments, &Vertex::part);
-
+    GatherSurface(mesh, pool, piece);
     piece.SubMeshes = std::move(mesh.SubIndices);
     uint32_t first = 0;
     for (Indices& indices : piece.SubMeshes) {
