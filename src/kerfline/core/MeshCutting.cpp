@@ -875,7 +875,9 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
             }
         }
         if (segment == SIZE_MAX) {
-            double bestDot = -0.5;
+            // Of the ways on from the segments that come in, the straightest; straightOn has already turned
+            // down those that turn too sharply, unless one is the only way.
+            double bestDot = -INFINITY;
             for (size_t k = 0; k < segments; ++k) {
                 if (from(k) == to(k) || to(k) != end) continue;
                 const size_t next = straightOn(end, direction(k));

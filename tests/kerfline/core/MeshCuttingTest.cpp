@@ -476,30 +476,47 @@ TEST(MeshCutting, SliverSectionIsCappedByItsTriangle) {
     for (const CutChain& chain : chains) ExpectSoundCuts(chain);
 }
 
-// A third cut of overlapping shells, whose way along the earlier caps turns sharply where it comes to the
-// edge between them. Found by the random planes above with another seed.
+// Third cuts of overlapping shells, whose way along the earlier caps turns sharply: where it comes to the
+// edge between them, or where it begins, at a corner of the first cap that the plane passes through. Found
+// by the random planes above with other seeds.
 TEST(MeshCutting, ThirdCutAcrossTwoEarlierCapsCoversTheUnion) {
-    const VirtualMesh whole = Snowman();
-    const std::pair<Vec3, Vec3> planes[] = {
-        {{0x1.6a09e4p-3f, 0x1.5b8e9ep-6f, 0x1.91530cp-5f},
-         {-0x1.661f3p-7f, -0x1.3862a6p-3f, -0x1.8ea6dcp-2f}},
-        {{-0x1.4c8318p-5f, 0x1.628914p-4f, 0x1.e32b12p-6f},
-         {-0x1.632bacp-3f, -0x1.16b72p-5f, -0x1.19585ap-4f}},
-        {{-0x1.444cfp-6f, 0x1.db6682p-6f, 0x1.677dcp-8f}, {-0x1.3d9406p-1f, -0x1.2c87e6p-1f, 0x1.0a668ep-1f}},
+    struct Chain {
+        const char* name;
+        std::array<std::pair<Vec3, Vec3>, 3> planes;
+        std::array<size_t, 2> pieces;  // cut next
     };
-    const size_t pieces[] = {0, 1};  // cut next
-    VirtualMesh mesh = whole;
-    std::vector<EarlierCut> earlier;
-    std::vector<VirtualPlane> earlierPlanes;
-    for (size_t level = 0; level < std::size(planes); ++level) {
-        const CutGeometry cut = CutBy(mesh, planes[level].first, planes[level].second);
-        ASSERT_FALSE(cut.CreatedMeshes.empty());
-        EXPECT_TRUE(IsSound(cut, Shells::Overlapping, earlierPlanes));
-        EXPECT_TRUE(CoversTheUnionOnce(cut, whole, earlier)) << "at level " << level;
-        if (level == std::size(pieces)) break;
-        earlier.push_back({cut.Plane, cut.Sides[pieces[level]]});
-        earlierPlanes.push_back(cut.Plane);
-        mesh = cut.CreatedMeshes[pieces[level]];
+    const Chain chains[] = {
+        {"turning at the edge between the caps",
+         {{{{0x1.6a09e4p-3f, 0x1.5b8e9ep-6f, 0x1.91530cp-5f},
+            {-0x1.661f3p-7f, -0x1.3862a6p-3f, -0x1.8ea6dcp-2f}},
+           {{-0x1.4c8318p-5f, 0x1.628914p-4f, 0x1.e32b12p-6f},
+            {-0x1.632bacp-3f, -0x1.16b72p-5f, -0x1.19585ap-4f}},
+           {{-0x1.444cfp-6f, 0x1.db6682p-6f, 0x1.677dcp-8f},
+            {-0x1.3d9406p-1f, -0x1.2c87e6p-1f, 0x1.0a668ep-1f}}}},
+         {0, 1}},
+        {"turning back where it begins",
+         {{{{0, 0x1.eb851ep-6f, 0}, {-0x1.f9e64cp-8f, 0x1.3e0f5p-2f, -0x1.109fb2p-4f}},
+           {{0x1.1bdf9p-29f, 0x1.666666p-2f, -0x1.62b95ap-3f},
+            {-0x1.bc4e68p-1f, -0x1.1e4724p-6f, -0x1.fc8cf2p-2f}},
+           {{-0x1.79a198p-3f, 0x1.a07038p-6f, -0x1.14f01ap-26f},
+            {0x1.381ddap-6f, -0x1.d306b4p-8f, 0x1.34936cp-5f}}}},
+         {0, 0}},
+    };
+    const VirtualMesh whole = Snowman();
+    for (const Chain& chain : chains) {
+        VirtualMesh mesh = whole;
+        std::vector<EarlierCut> earlier;
+        std::vector<VirtualPlane> earlierPlanes;
+        for (size_t level = 0; level < chain.planes.size(); ++level) {
+            const CutGeometry cut = CutBy(mesh, chain.planes[level].first, chain.planes[level].second);
+            ASSERT_FALSE(cut.CreatedMeshes.empty()) << chain.name;
+            EXPECT_TRUE(IsSound(cut, Shells::Overlapping, earlierPlanes)) << chain.name;
+            EXPECT_TRUE(CoversTheUnionOnce(cut, whole, earlier)) << chain.name << " at level " << level;
+            if (level == chain.pieces.size()) break;
+            earlier.push_back({cut.Plane, cut.Sides[chain.pieces[level]]});
+            earlierPlanes.push_back(cut.Plane);
+            mesh = cut.CreatedMeshes[chain.pieces[level]];
+        }
     }
 }
 
