@@ -10,8 +10,13 @@ A cut runs on one thread (the game cuts on several workers at once), and VTK is 
 --vtk-threads says otherwise: its threads make it up to twice as fast on small meshes, or not, as they come.
 
 A busy machine slows both by turns, so the two take turns too: each size is timed in ROUNDS rounds, each round
-timing VTK and then every cut_bench, and the medians over the rounds are compared. cut_bench is given the plane
-WARM times and its first cuts are left out, as VTK's clips in a round follow one another too.
+timing VTK and then every cut_bench. The medians over the rounds are compared, and so are the fastest rounds:
+where the machine makes a program half again as slow for a while, as it may, the fastest are what each does
+when left to run.
+
+A program that has just started, or waited, is often half again as slow for its first few tens of milliseconds,
+until the machine gives its processor full time again. So in every round each side first works for about
+WARM_SECONDS: VTK clips, and cut_bench cuts, and only what follows is timed.
 """
 import json
 import math
@@ -27,8 +32,9 @@ import vtk
 SIZES = [(25, 10), (50, 20), (100, 50), (200, 50), (250, 100), (500, 100)]  # columns, rows: 2 triangles each
 PLANE = ((0.0, 0.0, 0.0), (0.3, 1.0, 0.2))
 RUNS = 5
-ROUNDS = 7
-WARM = 10
+ROUNDS = 11
+WARM_SECONDS = 0.15
+TIMED = 5  # planes timed after the warm ones; cut_bench cuts each 5 times
 
 
 def torus(columns, rows, major=0.35, minor=0.15):
@@ -92,28 +98,37 @@ def vtk_surface(points, triangles):
     return surface
 
 
-def vtk_microseconds(surface):
-    """Median time of both capped halves, and each half's cap area."""
+def vtk_halves(surface):
+    """Both capped halves."""
     point, normal = PLANE
+    halves = []
+    for sign in (1, -1):
+        plane = vtk.vtkPlane()
+        plane.SetOrigin(*point)
+        plane.SetNormal(*(sign * n for n in normal))
+        planes = vtk.vtkPlaneCollection()
+        planes.AddItem(plane)
+        clipper = vtk.vtkClipClosedSurface()
+        clipper.SetInputData(surface)
+        clipper.SetClippingPlanes(planes)
+        clipper.GenerateFacesOn()
+        clipper.Update()
+        halves.append(clipper.GetOutput())
+    return halves
+
+
+def vtk_microseconds(surface):
+    """Median time of both capped halves, after clipping for WARM_SECONDS, and each half's cap area."""
+    point, normal = PLANE
+    warm_until = time.perf_counter() + WARM_SECONDS
+    while time.perf_counter() < warm_until:
+        vtk_halves(surface)
     times = []
-    areas = []
     for _ in range(RUNS):
         start = time.perf_counter()
-        halves = []
-        for sign in (1, -1):
-            plane = vtk.vtkPlane()
-            plane.SetOrigin(*point)
-            plane.SetNormal(*(sign * n for n in normal))
-            planes = vtk.vtkPlaneCollection()
-            planes.AddItem(plane)
-            clipper = vtk.vtkClipClosedSurface()
-            clipper.SetInputData(surface)
-            clipper.SetClippingPlanes(planes)
-            clipper.GenerateFacesOn()
-            clipper.Update()
-            halves.append(clipper.GetOutput())
+        halves = vtk_halves(surface)
         times.append((time.perf_counter() - start) * 1e6)
-        areas = [cap_area(half, point, normal) for half in halves]
+    areas = [cap_area(half, point, normal) for half in halves]
     times.sort()
     return times[RUNS // 2], areas
 
@@ -139,12 +154,18 @@ def cap_area(half, point, normal):
     return total
 
 
-def bench_microseconds(bench, model, planes):
-    """The median of cut_bench's times for the repeated plane, less the first cuts, and its cap areas."""
+def warm_planes(triangles):
+    """How many times cut_bench cuts by the plane before it is timed: about WARM_SECONDS, at a guessed speed."""
+    guessed_us = 40 + 0.025 * triangles
+    return max(10, math.ceil(WARM_SECONDS * 1e6 / (5 * guessed_us)))
+
+
+def bench_microseconds(bench, model, planes, warm):
+    """The median of cut_bench's times for the repeated plane, less the warm ones, and its cap areas."""
     lines = subprocess.run([bench, str(model), str(planes)], check=True, capture_output=True,
                            text=True).stdout.splitlines()
     results = [json.loads(line) for line in lines]
-    times = sorted(result["us"] for result in results[WARM // 2:])
+    times = sorted(result["us"] for result in results[warm:])
     return times[len(times) // 2], results[0].get("cap_area")
 
 
@@ -168,15 +189,17 @@ def main():
         planes = Path(folder) / "planes.txt"
         point, normal = PLANE
         # In the file's coordinates, as VTK sees them: cut_bench mirrors the plane as its importer does the mesh.
-        planes.write_text((" ".join(str(x) for x in (*point, *normal)) + "\n") * WARM)
-        header = f"{'triangles':>9} {'vtk us':>9}" + "".join(f" {'bench' + str(i) + ' us':>10} {'x vtk':>6}"
-                                                             for i in range(len(benches)))
-        print(header + "   (lowest and highest ratio of a round)")
+        plane_line = " ".join(str(x) for x in (*point, *normal)) + "\n"
+        header = f"{'triangles':>9} {'vtk us':>9}" + "".join(
+            f" {'bench' + str(i) + ' us':>10} {'x vtk':>6} {'fastest':>7}" + " " * 12 for i in range(len(benches)))
+        print(header + "   (x vtk: of the medians; fastest: of the fastest rounds; then a round's lowest-highest)")
         for columns, rows in SIZES:
             points, triangles = torus(columns, rows)
             model = Path(folder) / f"torus_{len(triangles)}.glb"
             write_glb(model, points, triangles)
             surface = vtk_surface(points, triangles)
+            warm = warm_planes(len(triangles))
+            planes.write_text(plane_line * (warm + TIMED))
             vtk_times = []
             bench_times = [[] for _ in benches]
             areas = [None for _ in benches]
@@ -184,14 +207,16 @@ def main():
                 vtk_us, vtk_areas = vtk_microseconds(surface)
                 vtk_times.append(vtk_us)
                 for i, bench in enumerate(benches):
-                    us, areas[i] = bench_microseconds(bench, model, planes)
+                    us, areas[i] = bench_microseconds(bench, model, planes, warm)
                     bench_times[i].append(us)
             line = f"{len(triangles):>9} {median(vtk_times):>9.0f}"
             extra = f"   vtk cap areas {vtk_areas[0]:.6f} {vtk_areas[1]:.6f}"
             for i in range(len(benches)):
                 ours = median(bench_times[i])
                 rounds = [v / b for v, b in zip(vtk_times, bench_times[i])]
-                line += f" {ours:>10.0f} {median(vtk_times) / ours:>6.1f} ({min(rounds):.1f}-{max(rounds):.1f})"
+                fastest = min(vtk_times) / min(bench_times[i])
+                spread = f"({min(rounds):.1f}-{max(rounds):.1f})"
+                line += f" {ours:>10.0f} {median(vtk_times) / ours:>6.1f} {fastest:>7.1f} {spread:<11}"
                 if areas[i]:
                     extra += f"   bench cap areas {areas[i][0]:.6f} {areas[i][1]:.6f}"
             print(line + extra, flush=True)
