@@ -155,8 +155,9 @@ def cap_area(half, point, normal):
 
 
 def warm_planes(triangles):
-    """How many times cut_bench cuts by the plane before it is timed: about WARM_SECONDS, at a guessed speed."""
-    guessed_us = 40 + 0.025 * triangles
+    """How many lines of the plane cut_bench goes through, 5 cuts each, before it is timed: at least
+    WARM_SECONDS, at a speed guessed on the fast side."""
+    guessed_us = 20 + 0.015 * triangles
     return max(10, math.ceil(WARM_SECONDS * 1e6 / (5 * guessed_us)))
 
 
