@@ -64,8 +64,8 @@ inline void CopyWide(void* __restrict to, const void* __restrict from) {
 
 // Every mesh has these three attributes, and copying them is most of a cut's time: they share one pass.
 // The arrays are sized without being filled (see VertexArray) and written through plain pointers, so
-// nothing is filled first and nothing is checked again for each corner. A position or normal is copied 16 bytes at
-// a time where both arrays go on past it: the 4 bytes too many are the next corner's, written next.
+// nothing is filled first and nothing is checked again for each corner. A position or normal is copied 16
+// bytes at a time where both arrays go on past it: the 4 bytes too many are the next corner's, written next.
 void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh& piece) {
     const size_t count = CountCorners(mesh);
     piece.Vertices.resize(count);
