@@ -409,11 +409,14 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
 
     // Segments of one edge that the cap does not have must go there and back.
     bool meets = unplaced.All([](uint64_t, int sum) { return sum == 0; });
-    // An edge of the cap that one of its triangles has, or three, must meet cut triangles' edges. Where
-    // shells overlap, a segment may run inside the cap, along an edge that two of its triangles have, or
-    // along another shell's segment. Segments that go there and back enclose nothing.
+    // Each side is closed where every edge has an even number of triangles: an edge that one of the cap's
+    // triangles has, or three, must meet an odd number of segments, and one that two have, an even number,
+    // as none, or two that go there and back. Where shells overlap, a segment may run inside the cap, along
+    // an edge that two of its triangles have, or along another shell's segment; the caller tells that from
+    // the areas. In a single solid such a segment is a crack, as where rounding turns the tiny section of a
+    // corner that the plane grazes the wrong way round.
     meets = meets &&
-            seams.AllEdges([&](uint64_t edge, int count) { return count % 2 == 0 || turns.Get(edge) != 0; });
+            seams.AllEdges([&](uint64_t edge, int count) { return ((count + turns.Get(edge)) & 1) == 0; });
 
     for (const auto& [segment, rim] : splits) {
         const uint32_t tail = data.AddedVertices[2 * segment];
@@ -830,22 +833,16 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
         const glm::dvec3 off = offset - span * t;
         return t >= 0 && t <= 1 && glm::dot(off, off) <= kReach * kReach ? t : -1.0;
     };
-    // The segment that leaves the point most nearly along the heading, turning by less than 120 degrees, or
-    // the only one that leaves it.
-    const auto straightOn = [&](uint32_t point, const glm::dvec3& heading) {
-        // However sharply the only one turns, as where the way comes to the edge between two earlier caps.
-        if (firstOut[point + 1] == firstOut[point] + 1) return size_t{out[firstOut[point]]};
-        size_t best = SIZE_MAX;
-        double bestDot = -0.5;
-        for (uint32_t i = firstOut[point]; i < firstOut[point + 1]; ++i) {
-            const double dot = glm::dot(direction(out[i]), heading);
-            if (dot > bestDot) {
-                bestDot = dot;
-                best = out[i];
-            }
-        }
-        return best;
+    // The segments that leave the point, the straightest on from the heading first.
+    const auto waysOn = [&](uint32_t point, const glm::dvec3& heading) {
+        Indices ways(out.begin() + firstOut[point], out.begin() + firstOut[point + 1]);
+        std::ranges::sort(ways, std::greater{},
+                          [&](uint32_t way) { return glm::dot(direction(way), heading); });
+        return ways;
     };
+    // Which points each attempt at a way has passed or found to lead nowhere, by the attempt's number.
+    std::vector<uint32_t> passed(points, UINT32_MAX);
+    uint32_t attempts = 0;
 
     std::vector<uint8_t> startUsed(starts.size(), 0);
     Indices closures;
@@ -862,62 +859,95 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
             closures.push_back(cutPointOf[starts[beside]]);
             continue;
         }
-        // The segment along which the way on begins: one that the end lies inside, or one that leaves it
-        // straight on from one that passes through it.
-        size_t segment = SIZE_MAX;
-        double at = 0;
-        for (size_t k = 0; k < segments && segment == SIZE_MAX; ++k) {
+        // The segments along which the way on may begin, tried in turn: those that the end lies inside, and
+        // the one that leaves it along the earlier cap, where it ends at a point of the cap's segments.
+        // Rounding leaves clusters of points where a plane passes beside a corner, and an end may seem to
+        // lie inside a segment whose head leads only back to it.
+        std::vector<std::pair<size_t, double>> ways;
+        for (size_t k = 0; k < segments; ++k) {
             if (from(k) == to(k) || from(k) == end || to(k) == end) continue;
             const double t = along(end, k);
-            if (t > 0 && t < 1) {
-                segment = k;
-                at = t;
-            }
+            if (t > 0 && t < 1) ways.emplace_back(k, t);
         }
-        if (segment == SIZE_MAX) {
-            // Of the ways on from the segments that come in, the straightest; straightOn has already turned
-            // down those that turn too sharply, unless one is the only way.
-            double bestDot = -INFINITY;
+        {
+            // The wall that ends here has its solid on its left, and the earlier cap goes on from it to the
+            // left. Where the new plane runs along the edge between an earlier cap and a wall, the section
+            // there has no width: it is folded there and back, and the folds come in and leave on either
+            // side. A segment that comes in from where one leaves to is such a fold, and is passed over.
+            const auto folded = [&](size_t in) {
+                for (uint32_t i = firstOut[end]; i < firstOut[end + 1]; ++i) {
+                    if (to(out[i]) == from(in)) return true;
+                }
+                return false;
+            };
+            bool anyUnfolded = false;
+            for (size_t k = 0; k < segments && !anyUnfolded; ++k) {
+                anyUnfolded = from(k) != to(k) && to(k) == end && !folded(k);
+            }
+            // Of the ways on from the segments that come in, the straightest of those that turn left, or of
+            // all where none does.
+            const glm::dvec3 normal = data.Plane.LocalNormal();
+            double best = -INFINITY;
+            size_t leaving = SIZE_MAX;
             for (size_t k = 0; k < segments; ++k) {
-                if (from(k) == to(k) || to(k) != end) continue;
-                const size_t next = straightOn(end, direction(k));
-                if (next != SIZE_MAX && glm::dot(direction(next), direction(k)) > bestDot) {
-                    bestDot = glm::dot(direction(next), direction(k));
-                    segment = next;
+                if (from(k) == to(k) || to(k) != end || (anyUnfolded && folded(k))) continue;
+                const glm::dvec3 heading = direction(k);
+                for (uint32_t i = firstOut[end]; i < firstOut[end + 1]; ++i) {
+                    const glm::dvec3 way = direction(out[i]);
+                    const bool left = glm::dot(normal, glm::cross(heading, way)) > 0;
+                    const double score = glm::dot(way, heading) + (left ? 4 : 0);
+                    if (score > best) {
+                        best = score;
+                        leaving = out[i];
+                    }
                 }
             }
-            at = 0;
+            if (leaving != SIZE_MAX) ways.emplace_back(leaving, 0);
         }
-        if (segment == SIZE_MAX) return false;
-        Indices path{end};
-        bool found = false;
-        for (size_t steps = 0; steps < segments && !found; ++steps) {
-            // The nearest start ahead on this segment.
-            size_t nearest = SIZE_MAX;
-            double nearestAt = 2;
-            for (size_t i = 0; i < starts.size(); ++i) {
-                if (startUsed[i]) continue;
-                const double t = starts[i] == to(segment) ? 1 : along(starts[i], segment);
-                if (t > at && t < nearestAt) {
-                    nearest = i;
-                    nearestAt = t;
+        // Follows the way from `at` along `segment` to the nearest start not yet taken, into `path`. At each
+        // point it goes on as straight as it can; where that leads only back to where it has been, as round a
+        // fold there and back or a cluster of points beside a corner, the next way is tried.
+        Indices path;
+        const auto follow = [&](size_t segment, double at) {
+            const uint32_t number = attempts++;
+            path.assign({end});
+            passed[end] = number;
+            std::vector<std::pair<Indices, size_t>> branches;  // the ways on from each point after the end
+            for (size_t steps = 0; steps < 2 * segments; ++steps) {
+                // The nearest start ahead on this segment.
+                size_t nearest = SIZE_MAX;
+                double nearestAt = 2;
+                for (size_t i = 0; i < starts.size(); ++i) {
+                    if (startUsed[i]) continue;
+                    const double t = starts[i] == to(segment) ? 1 : along(starts[i], segment);
+                    if (t > at && t < nearestAt) {
+                        nearest = i;
+                        nearestAt = t;
+                    }
                 }
+                if (nearest != SIZE_MAX) {
+                    startUsed[nearest] = 1;
+                    path.push_back(starts[nearest]);
+                    return true;
+                }
+                const uint32_t next = to(segment);
+                if (passed[next] != number) {
+                    passed[next] = number;
+                    path.push_back(next);
+                    branches.emplace_back(waysOn(next, direction(segment)), 0);
+                }
+                while (!branches.empty() && branches.back().second == branches.back().first.size()) {
+                    branches.pop_back();
+                    path.pop_back();
+                }
+                if (branches.empty()) return false;
+                segment = branches.back().first[branches.back().second++];
+                at = 0;
             }
-            if (nearest != SIZE_MAX) {
-                startUsed[nearest] = 1;
-                path.push_back(starts[nearest]);
-                found = true;
-                break;
-            }
-            const uint32_t next = to(segment);
-            // Coming round to a point passed before, the way has left the earlier cap.
-            if (std::ranges::find(path, next) != path.end()) return false;
-            path.push_back(next);
-            segment = straightOn(next, direction(segment));
-            at = 0;
-            if (segment == SIZE_MAX) return false;
-        }
-        if (!found) return false;
+            return false;
+        };
+        if (std::ranges::none_of(ways, [&](const auto& way) { return follow(way.first, way.second); }))
+            return false;
         for (size_t i = 0; i + 1 < path.size(); ++i) {
             closures.push_back(cutPointOf[path[i]]);
             closures.push_back(cutPointOf[path[i + 1]]);

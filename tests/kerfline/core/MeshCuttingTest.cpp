@@ -356,14 +356,16 @@ TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
     EXPECT_GT(cuts, 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MeshCutting, AnyPlane,
-    testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU}, Shape{"Sphere", [] { return Sphere(); }},
-                    Shape{"Torus", [] { return Torus(); }}, Shape{"Pipe", [] { return Pipe(); }},
-                    Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping},
-                    Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping},
-                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping}),
-    [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(MeshCutting, AnyPlane,
+                         testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU},
+                                         Shape{"Sphere", [] { return Sphere(); }},
+                                         Shape{"Torus", [] { return Torus(); }},
+                                         Shape{"Pipe", [] { return Pipe(); }}, Shape{"Keg", Keg},
+                                         Shape{"Snowman", Snowman, Shells::Overlapping},
+                                         Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping},
+                                         Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping},
+                                         Shape{"Lattice", Lattice, Shells::Overlapping}),
+                         [](const auto& shape) { return shape.param.name; });
 
 TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
     const CutGeometry up = CutBy(Cube(), {0, 0.25f, 0}, kUp);
@@ -476,17 +478,30 @@ TEST(MeshCutting, SliverSectionIsCappedByItsTriangle) {
     for (const CutChain& chain : chains) ExpectSoundCuts(chain);
 }
 
+// Grazing a corner of the keg's hollow, rounding turns the corner's tiny section the wrong way round, and
+// no cap of the union would close the cut triangles along it: the cut is refused rather than left with a
+// crack.
+TEST(MeshCutting, CornerSectionTurnedByRoundingGivesNoCrack) {
+    const CutGeometry cut = CutBy(Keg(), {0x1.2d4c18p-2f, 0x1.999912p-2f, 0x1.df6f9ap-5f},
+                                  {0x1.7f7fb2p-6f, 0x1.c60674p-4f, 0x1.3db362p-7f});
+    EXPECT_TRUE(cut.CreatedMeshes.empty() || IsSound(cut));
+}
+
 // Third cuts of overlapping shells, whose way along the earlier caps turns sharply: where it comes to the
-// edge between them, or where it begins, at a corner of the first cap that the plane passes through. Found
-// by the random planes above with other seeds.
+// edge between them, or where it begins, at a corner of the first cap that the plane passes through; or
+// where the plane runs along the edge between the first cap and a wall, so that a thin wedge of one shell
+// lies folded along the cap that another shell's way goes on along; or where an outline ends beside a
+// corner, seemingly inside a segment that leads only back to it. Found by the random planes above.
 TEST(MeshCutting, ThirdCutAcrossTwoEarlierCapsCoversTheUnion) {
     struct Chain {
         const char* name;
+        VirtualMesh (*make)();
         std::array<std::pair<Vec3, Vec3>, 3> planes;
         std::array<size_t, 2> pieces;  // cut next
     };
     const Chain chains[] = {
         {"turning at the edge between the caps",
+         Snowman,
          {{{{0x1.6a09e4p-3f, 0x1.5b8e9ep-6f, 0x1.91530cp-5f},
             {-0x1.661f3p-7f, -0x1.3862a6p-3f, -0x1.8ea6dcp-2f}},
            {{-0x1.4c8318p-5f, 0x1.628914p-4f, 0x1.e32b12p-6f},
@@ -495,15 +510,30 @@ TEST(MeshCutting, ThirdCutAcrossTwoEarlierCapsCoversTheUnion) {
             {-0x1.3d9406p-1f, -0x1.2c87e6p-1f, 0x1.0a668ep-1f}}}},
          {0, 1}},
         {"turning back where it begins",
+         Snowman,
          {{{{0, 0x1.eb851ep-6f, 0}, {-0x1.f9e64cp-8f, 0x1.3e0f5p-2f, -0x1.109fb2p-4f}},
            {{0x1.1bdf9p-29f, 0x1.666666p-2f, -0x1.62b95ap-3f},
             {-0x1.bc4e68p-1f, -0x1.1e4724p-6f, -0x1.fc8cf2p-2f}},
            {{-0x1.79a198p-3f, 0x1.a07038p-6f, -0x1.14f01ap-26f},
             {0x1.381ddap-6f, -0x1.d306b4p-8f, 0x1.34936cp-5f}}}},
          {0, 0}},
+        {"along the edge between a cap and a wall",
+         Lattice,
+         {{{{0x1.99973p-4f, 0x1.ffffe2p-2f, -0x1.ffff08p-3f}, {0x1.70232ap-3f, 0x1.299848p-3f, 0}},
+           {{0x1.147ae2p-2f, -0.5f, -0.25f}, {-0x1.97dfep-1f, -0x1.1cdd6p-1f, 0x1.e3e456p-3f}},
+           {{0x1.ccccccp-2f, 0x1.129028p-4f, 0x1.70a3d8p-3f}, -kUp}}},
+         {1, 1}},
+        {"beside a corner, where rounding leaves a cluster of points",
+         Lattice,
+         {{{{-0x1.51eb84p-2f, -0.5f, -0.25f}, {-0x1.73306p-1f, 0x1.764c62p-2f, -0x1.2ae502p-1f}},
+           {{-0x1.fffffap-3f, -0x1.1dff36p-4f, -0x1.47ae14p-4f},
+            {-0x1.567a32p-8f, 0x1.5958eep-9f, 0x1.5fbde4p-9f}},
+           {{-0x1.4f5fc6p-2f, -0x1.10ce1p-5f, -0x1.ea602ep-3f},
+            {0x1.3a036ap-3f, 0x1.b007f2p-1f, -0x1.074e84p-1f}}}},
+         {0, 1}},
     };
-    const VirtualMesh whole = Snowman();
     for (const Chain& chain : chains) {
+        const VirtualMesh whole = chain.make();
         VirtualMesh mesh = whole;
         std::vector<EarlierCut> earlier;
         std::vector<VirtualPlane> earlierPlanes;
