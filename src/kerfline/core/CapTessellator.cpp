@@ -137,7 +137,8 @@ bool IsOwnCap(std::span<const Vec3> points, const Indices& outline, const glm::d
 }
 
 // Which outlines join others in groups whose bounds meet: not folds, nor slivers that touch another outline
-// at a point, as the tessellator joined those wrongly to it. Those are covered on their own.
+// or a fold at a point, as the tessellator joined those wrongly to it, or covered them as part of the solid
+// around them where rounding had turned them round. Those are covered on their own.
 std::vector<uint8_t> Joining(std::span<const Vec3> points, std::span<const Indices> outlines,
                              const glm::dvec3& normal) {
     std::vector<uint8_t> joins(outlines.size());
@@ -147,11 +148,10 @@ std::vector<uint8_t> Joining(std::span<const Vec3> points, std::span<const Indic
         if (joins[which] && IsSliver(points, outlines[which], normal)) slivers.push_back(which);
     }
     if (slivers.empty()) return joins;
-    // How many outlines pass each point.
+    // How many outlines and folds pass each point.
     std::vector<uint8_t> passing(points.size(), 0);
-    for (uint32_t which = 0; which < outlines.size(); ++which) {
-        if (!joins[which]) continue;
-        for (const uint32_t point : outlines[which]) passing[point] = std::min(passing[point] + 1, 2);
+    for (const Indices& outline : outlines) {
+        for (const uint32_t point : outline) passing[point] = std::min(passing[point] + 1, 2);
     }
     for (const uint32_t sliver : slivers) {
         if (std::ranges::any_of(outlines[sliver], [&](uint32_t point) { return passing[point] > 1; }))

@@ -409,14 +409,11 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
 
     // Segments of one edge that the cap does not have must go there and back.
     bool meets = unplaced.All([](uint64_t, int sum) { return sum == 0; });
-    // Each side is closed where every edge has an even number of triangles: an edge that one of the cap's
-    // triangles has, or three, must meet an odd number of segments, and one that two have, an even number,
-    // as none, or two that go there and back. Where shells overlap, a segment may run inside the cap, along
-    // an edge that two of its triangles have, or along another shell's segment; the caller tells that from
-    // the areas. In a single solid such a segment is a crack, as where rounding turns the tiny section of a
-    // corner that the plane grazes the wrong way round.
+    // An edge of the cap that one of its triangles has, or three, must meet cut triangles' edges. Where
+    // shells overlap, a segment may run inside the cap, along an edge that two of its triangles have, or
+    // along another shell's segment. Segments that go there and back enclose nothing.
     meets = meets &&
-            seams.AllEdges([&](uint64_t edge, int count) { return ((count + turns.Get(edge)) & 1) == 0; });
+            seams.AllEdges([&](uint64_t edge, int count) { return count % 2 == 0 || turns.Get(edge) != 0; });
 
     for (const auto& [segment, rim] : splits) {
         const uint32_t tail = data.AddedVertices[2 * segment];
@@ -884,25 +881,23 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
             for (size_t k = 0; k < segments && !anyUnfolded; ++k) {
                 anyUnfolded = from(k) != to(k) && to(k) == end && !folded(k);
             }
-            // Of the ways on from the segments that come in, the straightest of those that turn left, or of
-            // all where none does.
+            // The ways on from the segments that come in: first the straightest of those that turn left,
+            // then those that turn left less straight, then the others, straightest first.
             const glm::dvec3 normal = data.Plane.LocalNormal();
-            double best = -INFINITY;
-            size_t leaving = SIZE_MAX;
-            for (size_t k = 0; k < segments; ++k) {
-                if (from(k) == to(k) || to(k) != end || (anyUnfolded && folded(k))) continue;
-                const glm::dvec3 heading = direction(k);
-                for (uint32_t i = firstOut[end]; i < firstOut[end + 1]; ++i) {
+            std::vector<std::pair<double, uint32_t>> leaving;
+            for (uint32_t i = firstOut[end]; i < firstOut[end + 1]; ++i) {
+                double best = -INFINITY;
+                for (size_t k = 0; k < segments; ++k) {
+                    if (from(k) == to(k) || to(k) != end || (anyUnfolded && folded(k))) continue;
+                    const glm::dvec3 heading = direction(k);
                     const glm::dvec3 way = direction(out[i]);
                     const bool left = glm::dot(normal, glm::cross(heading, way)) > 0;
-                    const double score = glm::dot(way, heading) + (left ? 4 : 0);
-                    if (score > best) {
-                        best = score;
-                        leaving = out[i];
-                    }
+                    best = std::max(best, glm::dot(way, heading) + (left ? 4 : 0));
                 }
+                if (best > -INFINITY) leaving.emplace_back(best, out[i]);
             }
-            if (leaving != SIZE_MAX) ways.emplace_back(leaving, 0);
+            std::ranges::stable_sort(leaving, std::greater{}, &std::pair<double, uint32_t>::first);
+            for (const auto& [score, way] : leaving) ways.emplace_back(way, 0);
         }
         // Follows the way from `at` along `segment` to the nearest start not yet taken, into `path`. At each
         // point it goes on as straight as it can; where that leads only back to where it has been, as round a

@@ -326,7 +326,16 @@ protected:
         if (levelsLeft == 0) return;
         const auto [point, normal] = planes.Next(mesh);
         const CutGeometry cut = CutBy(mesh, point, normal, separate);
-        if (cut.CreatedMeshes.empty()) return;
+        if (cut.CreatedMeshes.empty()) {
+            // A plane with corners well beyond it on both sides was refused: a clean failure, but rare.
+            const auto beyond = [&](float sign) {
+                return std::ranges::any_of(mesh.Vertices, [&](const Vec3& vertex) {
+                    return sign * cut.Plane.SignedDistance(vertex) > 1e-4f;
+                });
+            };
+            refused += beyond(1) && beyond(-1);
+            return;
+        }
         ++cuts;
         ASSERT_TRUE(IsSound(cut, GetParam().shells, earlierPlanes)) << "at cut " << cuts;
         // A piece split off on its own is only part of what lies on its side of the cuts before.
@@ -347,6 +356,7 @@ protected:
     std::vector<VirtualPlane> earlierPlanes;
     std::vector<EarlierCut> earlierCuts;
     int cuts = 0;
+    int refused = 0;
 };
 
 TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
@@ -354,6 +364,7 @@ TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
     ASSERT_GT(Volume(whole, Vec3(0)), 0);
     for (int i = 0; i < 400 && !HasFailure(); ++i) CutRepeatedly(whole, 3, i % 2 == 1);
     EXPECT_GT(cuts, 500);
+    EXPECT_LT(refused, cuts / 40) << "of " << cuts;
 }
 
 INSTANTIATE_TEST_SUITE_P(MeshCutting, AnyPlane,
@@ -474,17 +485,16 @@ TEST(MeshCutting, SliverSectionIsCappedByItsTriangle) {
           {{0x1.fffe38p-4f, 0x1.00002ep-3f, 0x1.fffd6ep-4f},
            {-0x1.0d6462p-4f, 0x1.0d6462p-4f, 0x1.3c5694p-2f},
            0}}},
+        // Grazing a corner of the keg's hollow: the sliver touches folds there and back, and rounding has
+        // turned it round, so that it seems to lie in the solid twice.
+        {"touching a fold",
+         Keg,
+         false,
+         {{{0x1.2d4c18p-2f, 0x1.999912p-2f, 0x1.df6f9ap-5f},
+           {0x1.7f7fb2p-6f, 0x1.c60674p-4f, 0x1.3db362p-7f},
+           0}}},
     };
     for (const CutChain& chain : chains) ExpectSoundCuts(chain);
-}
-
-// Grazing a corner of the keg's hollow, rounding turns the corner's tiny section the wrong way round, and
-// no cap of the union would close the cut triangles along it: the cut is refused rather than left with a
-// crack.
-TEST(MeshCutting, CornerSectionTurnedByRoundingGivesNoCrack) {
-    const CutGeometry cut = CutBy(Keg(), {0x1.2d4c18p-2f, 0x1.999912p-2f, 0x1.df6f9ap-5f},
-                                  {0x1.7f7fb2p-6f, 0x1.c60674p-4f, 0x1.3db362p-7f});
-    EXPECT_TRUE(cut.CreatedMeshes.empty() || IsSound(cut));
 }
 
 // Third cuts of overlapping shells, whose way along the earlier caps turns sharply: where it comes to the
