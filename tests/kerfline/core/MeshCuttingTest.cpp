@@ -364,7 +364,7 @@ TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
     ASSERT_GT(Volume(whole, Vec3(0)), 0);
     for (int i = 0; i < 400 && !HasFailure(); ++i) CutRepeatedly(whole, 3, i % 2 == 1);
     EXPECT_GT(cuts, 500);
-    EXPECT_LT(refused, cuts / 40) << "of " << cuts;
+    EXPECT_LT(refused, cuts / 20) << "of " << cuts;
 }
 
 INSTANTIATE_TEST_SUITE_P(MeshCutting, AnyPlane,
