@@ -857,7 +857,7 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
             continue;
         }
         // The segments along which the way on may begin, tried in turn: those that the end lies inside, and
-        // the one that leaves it along the earlier cap, where it ends at a point of the cap's segments.
+        // then those that leave it, where it ends at a point of the cap's segments.
         // Rounding leaves clusters of points where a plane passes beside a corner, and an end may seem to
         // lie inside a segment whose head leads only back to it.
         std::vector<std::pair<size_t, double>> ways;
@@ -877,24 +877,26 @@ bool CloseAlongEarlierCaps(const InternalData& data, Indices& cutPoints) {
                 }
                 return false;
             };
-            bool anyUnfolded = false;
-            for (size_t k = 0; k < segments && !anyUnfolded; ++k) {
-                anyUnfolded = from(k) != to(k) && to(k) == end && !folded(k);
+            std::vector<glm::dvec3> unfolded;
+            std::vector<glm::dvec3> all;
+            for (size_t k = 0; k < segments; ++k) {
+                if (from(k) == to(k) || to(k) != end) continue;
+                all.push_back(direction(k));
+                if (!folded(k)) unfolded.push_back(direction(k));
             }
+            const std::vector<glm::dvec3>& headings = unfolded.empty() ? all : unfolded;
             // The ways on from the segments that come in: first the straightest of those that turn left,
             // then those that turn left less straight, then the others, straightest first.
             const glm::dvec3 normal = data.Plane.LocalNormal();
             std::vector<std::pair<double, uint32_t>> leaving;
             for (uint32_t i = firstOut[end]; i < firstOut[end + 1]; ++i) {
+                const glm::dvec3 way = direction(out[i]);
                 double best = -INFINITY;
-                for (size_t k = 0; k < segments; ++k) {
-                    if (from(k) == to(k) || to(k) != end || (anyUnfolded && folded(k))) continue;
-                    const glm::dvec3 heading = direction(k);
-                    const glm::dvec3 way = direction(out[i]);
+                for (const glm::dvec3& heading : headings) {
                     const bool left = glm::dot(normal, glm::cross(heading, way)) > 0;
                     best = std::max(best, glm::dot(way, heading) + (left ? 4 : 0));
                 }
-                if (best > -INFINITY) leaving.emplace_back(best, out[i]);
+                if (!headings.empty()) leaving.emplace_back(best, out[i]);
             }
             std::ranges::stable_sort(leaving, std::greater{}, &std::pair<double, uint32_t>::first);
             for (const auto& [score, way] : leaving) ways.emplace_back(way, 0);
