@@ -155,9 +155,10 @@ void GameWorld::Slash(const Node& target, const Vec2& direction) {
     Input& input = Input::Current();
 
     hitbox.SetEnabled(false);
-    const Vec2 start = RestingPoint() + (aim - halfStroke - Vec2(controller.targetVelocity)) * pixelsPerUnit;
     input.Press(RestingPoint());
     Step();
+    // From wherever the press put the aim.
+    const Vec2 start = RestingPoint() + (aim - halfStroke - Vec2(controller.targetVelocity)) * pixelsPerUnit;
     input.Move(start);
     Step(kFramesToSettle);
 

@@ -64,6 +64,15 @@ std::optional<Sighting> Recognise(Collider& collider) {
 
 }  // namespace
 
+Vec2 ScreenPointOf(const Vec3& point) {
+    return Vec2(Player().camera->WorldToScreenPoint(point));
+}
+
+Vec2 DirectionOf(ActionCode stroke) {
+    const float clockwise = ArrowAngle(stroke) * kDegToRad;
+    return {std::cos(clockwise), -std::sin(clockwise)};
+}
+
 std::vector<Sighting> Lookout::Scan(const std::function<float()>& reactionTime) {
     std::vector<Sighting> now;
     for (Collider* collider : LevelManager::Inst->currentMap->GetNode().GetAllInChildren<Collider>()) {

@@ -29,6 +29,11 @@ struct Sighting {
     float GapAfter(float seconds) const { return glm::length(fromGrip) - radius - closingSpeed * seconds; }
 };
 
+// Where a point of the world is on the screen, in pixels.
+Vec2 ScreenPointOf(const Vec3& point);
+// The way that a stroke along this arrow goes across the screen.
+Vec2 DirectionOf(Game::ActionCode stroke);
+
 class Lookout {
 public:
     // Call once a frame. Returns what is known and still needs dealing with, the nearest first.

@@ -5,6 +5,7 @@
 #include "game/flow/UserData.h"
 #include "kerfline/utility/CutterBehaviour.h"
 #include "playtest/MonkeyPlayer.h"
+#include "playtest/NovicePlayer.h"
 #include "playtest/SkilledPlayer.h"
 #include "services/save/SaveStore.h"
 
@@ -53,6 +54,8 @@ void Session::SetPlayer(const std::string& name) {
     const uint64_t seed = ~options.app.seed;
     if (name == "skilled") {
         player = std::make_unique<SkilledPlayer>(seed, options.takesHands);
+    } else if (name == "novice") {
+        player = std::make_unique<NovicePlayer>(seed, options.takesHands);
     } else if (name == "idle") {
         player = std::make_unique<PatientPlayer>(seed, options.takesHands);
     } else if (name == "monkey") {

@@ -20,7 +20,6 @@ namespace {
 
 // Distances from the grip, as a player learns them.
 constexpr float kWindUpGap = 4;
-constexpr float kStrikeGap = 1.45f;
 constexpr float kPunchGap = 2.2f;
 constexpr float kThrowGap = 8.5f;
 // Further to the side than this, a thing is not in the way.
@@ -28,10 +27,6 @@ constexpr float kLaneHalfWidth = 1;
 
 // A stroke runs this far to either side of its target, in the aim rectangle's units.
 constexpr float kStrokeHalfLength = 0.42f;
-constexpr float kStrokeInchesPerSecond = 12;
-// From the start of a stroke until the blade is on its target.
-constexpr float kStrokeLead = 0.15f;
-constexpr float kStrokeTimingError = 0.04f;
 // At the end of a stroke the finger waits for the blade to catch up.
 constexpr float kFollowThrough = 0.08f;
 // A tap is not risked when a stroke will be due sooner than this.
@@ -41,15 +36,6 @@ const SwordController& Controller() {
     return *GameManager::Inst->gameLayer->swordController;
 }
 
-Vec2 DirectionOf(ActionCode stroke) {
-    const float clockwise = ArrowAngle(stroke) * kDegToRad;
-    return {std::cos(clockwise), -std::sin(clockwise)};
-}
-
-Vec2 ScreenPointOf(const Vec3& point) {
-    return Vec2(Player().camera->WorldToScreenPoint(point));
-}
-
 bool CanBeTapped(const Sighting& sighting) {
     const auto hit = Physics::Raycast(Player().camera->ScreenPointToRay(ScreenPointOf(sighting.center)));
     return hit && hit->collider == sighting.collider;
@@ -57,7 +43,7 @@ bool CanBeTapped(const Sighting& sighting) {
 
 // The place of the aim rectangle behind which the target will be when it is in reach.
 Vec2 AimAt(const Sighting& target) {
-    const float depth = std::min(target.fromGrip.z, kStrikeGap + target.radius);
+    const float depth = std::min(target.fromGrip.z, SkilledPlayer::kStrikeGap + target.radius);
     // Shots and walkers close in on the player, while what stands still keeps its distance to the side.
     const Vec2 across = Vec2(target.fromGrip) * (target.fromGrip.z > kWindUpGap / 2 ? 0.7f : 1.0f);
     const Vec2 range = Vec2(Controller().rangeMoveX, Controller().rangeMoveY) * 0.8f;
@@ -156,7 +142,7 @@ Vec2 SkilledPlayer::FingerPointFor(const Vec2& aim) const {
 
 void SkilledPlayer::ChooseStroke(const Sighting& target) {
     strokeTarget = target.collider;
-    strokeError = random.Range(-kStrokeTimingError, kStrokeTimingError);
+    ChooseTiming();
     if (target.stroke != ActionCode::Empty) {
         strokeDirection = DirectionOf(target.stroke);
         return;
@@ -178,17 +164,18 @@ void SkilledPlayer::Slash(const Sighting& target) {
 
     const Vec2 aim = AimAt(target);
     const bool isWoundUp = finger.MoveTowards(FingerPointFor(StrokeTip(aim, -strokeDirection)));
-    if (!isWoundUp || target.GapAfter(kStrokeLead + strokeError) > kStrikeGap) return;
+    if (!isWoundUp || !IsDue(target)) return;
     const float length = glm::distance(StrokeTip(aim, -strokeDirection), StrokeTip(aim, strokeDirection));
     strokeEnd = finger.Position() + strokeDirection * length * PixelsPerAimUnit();
 }
 
 bool SkilledPlayer::ContinueStroke() {
     if (!strokeEnd) return Time::RealNow() < nextStrokeAt;
-    if (finger.MoveTowards(*strokeEnd, kStrokeInchesPerSecond)) {
+    if (finger.MoveTowards(*strokeEnd, strokeInchesPerSecond)) {
         strokeEnd.reset();
         strokeTarget = nullptr;
         nextStrokeAt = Time::RealNow() + kFollowThrough;
+        EndStroke();
     }
     return true;
 }

@@ -13,7 +13,32 @@ class SkilledPlayer : public PatientPlayer {
 public:
     using PatientPlayer::PatientPlayer;
 
+    // From the start of a stroke until the blade is on its target, and how far from the grip the target
+    // then is.
+    static constexpr float kStrokeLead = 0.15f;
+    static constexpr float kStrikeGap = 1.45f;
+
+protected:
+    // Goes for one thing in the way, with the finger down or up; a stroke, once begun, is left to
+    // `ContinueStroke`.
+    virtual void Slash(const Sighting& target);
+    // Called as the finger reaches the end of a stroke.
+    virtual void EndStroke() {}
+    // The timing error of the next stroke.
+    void ChooseTiming() { strokeError = random.Range(-kStrokeTimingError, kStrokeTimingError); }
+    bool IsDue(const Sighting& target) const {
+        return target.GapAfter(kStrokeLead + strokeError) <= kStrikeGap;
+    }
+
+    Ref<Collider> strokeTarget;
+    Vec2 strokeDirection{};
+    // Where the finger is going, during a stroke, and how fast.
+    std::optional<Vec2> strokeEnd;
+    float strokeInchesPerSecond = 12;
+
 private:
+    static constexpr float kStrokeTimingError = 0.04f;
+
     void Play() override;
     void Rest() override;
 
@@ -22,7 +47,6 @@ private:
     bool Throw(const std::vector<Sighting>& sightings, const Sighting* nearest);
     bool ContinueStroke();
     void Punch(const std::vector<Sighting>& sightings);
-    void Slash(const Sighting& target);
     void ChooseStroke(const Sighting& target);
     // Where the finger must be for the blade to point through this place of the aim rectangle.
     Vec2 FingerPointFor(const Vec2& aim) const;
@@ -32,12 +56,8 @@ private:
     Ref<Collider> tapTarget;
     double nextTapAt = 0;
 
-    Ref<Collider> strokeTarget;
-    Vec2 strokeDirection{};
     // How early or late this stroke is, in seconds.
     float strokeError = 0;
-    // Where the finger is going, during a stroke.
-    std::optional<Vec2> strokeEnd;
     double nextStrokeAt = 0;
 };
 

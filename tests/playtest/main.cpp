@@ -63,7 +63,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--plays", plays, "How many times to play")->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.app.seed, "Seeds the game and the player");
-    cli.add_option("--player", options.player)->check(CLI::IsMember({"skilled", "idle", "monkey"}));
+    cli.add_option("--player", options.player)->check(CLI::IsMember({"skilled", "novice", "idle", "monkey"}));
     cli.add_flag("--hands", options.takesHands, "Take the hand power-up where it is offered");
     cli.add_flag("--upsets", options.upsets, "Throw in failing advertisements, resizes and pauses");
     cli.add_option("--data-dir", options.app.dataFolder, "The data folder (default: a throw-away one)");

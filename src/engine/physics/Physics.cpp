@@ -12,6 +12,13 @@ void MarkTeleported(Node& node) {
     }
 }
 
+void ReportTouchesAgain(Node& node) {
+    Simulation& simulation = Simulation::Current();
+    for (ColliderState* state : simulation.FreshColliders()) {
+        if (state->collider.GetNode().IsWithin(node)) simulation.ForgetTouches(*state);
+    }
+}
+
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) {
     const Ray unitRay{ray.origin, Normalized(ray.direction)};
     if (IsZero(unitRay.direction) || !IsFinite(unitRay.origin + unitRay.direction)) return std::nullopt;

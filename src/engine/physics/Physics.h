@@ -23,6 +23,9 @@ inline constexpr Vec3 kGravity{0, -9.81f, 0};
 inline constexpr float kTeleportDistance = 8;
 // Says the same of a shorter jump that the node, with all below it, makes in this frame.
 void MarkTeleported(Node& node);
+// The triggers that the node's colliders, or those below it, are inside of, and those inside of them, report
+// them again as entering at the next physics step, as if they had only now arrived.
+void ReportTouchesAgain(Node& node);
 
 // The nearest hit. Triggers count; colliders on `Layer::IgnoreRay` and those that the ray starts in do not.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity);

@@ -61,7 +61,7 @@ ActionCode DynamicSlasher::GetActionCode() const {
 }
 
 void DynamicSlasher::TriggerSlash(EventName, const Payload& data) {
-    if (swordController && swordController->IsReturning()) return;
+    if (!SwordController::CanSwing() || (swordController && !swordController->IsStriking())) return;
     const Collider& collider = *data.At<Ref<Collider>>(Payload::kCollider);
     MeshTarget* target = collider.GetNode().Get<MeshTarget>();
     const Vec3 point = collider.ClosestPoint(sword->Position());

@@ -1,8 +1,11 @@
-// The blade panel: drags move an aim point inside a rectangle, and the blade follows it. When the finger
-// lifts, the blade goes back to rest. The first touch starts the run.
+// The blade panel: a press puts the blade under the finger, drags then move its aim point inside a
+// rectangle, and the blade follows it. When the finger lifts, the blade finishes its stroke and goes back to
+// rest. The first touch starts the run.
 #pragma once
 
 #include "game/blade/SwordRig.h"
+
+#include <optional>
 
 namespace Game {
 
@@ -14,9 +17,11 @@ public:
     void LoadOriSword() override;
     // A drag's movement in the aim point's units: `speed` of them to the inch.
     Vec2 GetOffset(const PointerEvent& eventData) const;
-    // From the lifting of the finger until the blade is back at rest or the next drag. A blade on its way
-    // back is not a stroke.
-    bool IsReturning() const { return isReturning; }
+    // From the finger's first move after a press until the stroke has followed through. Only then does the
+    // blade strike: not at rest, not where a press has just put it, and not on its way back.
+    bool IsStriking() const { return phase == Phase::Drawn || phase == Phase::FollowingThrough; }
+    // A dead runner's blade hangs still.
+    static bool CanSwing();
 
     // Half the size of the rectangle.
     float rangeMoveX = 0.6f;
@@ -26,20 +31,30 @@ public:
     // shows its length. The shift grows from nothing along the rectangle's middle lines to all of it at the
     // corner; in the other quarters there is none.
     Vec2 cornerTurn{};
+    // How far before the grip, along the rectangle's normal, a press points the blade at what is under the
+    // finger: about where the blade meets what comes at it.
+    float pressReach = 1.4f;
     // Of the aim target. Its length is the speed of the blade.
     Vec3 velocity{};
     // The aim point, towards which the aim target is smoothed.
     Vec3 targetVelocity{};
 
 private:
+    enum class Phase { AtRest, Placed, Drawn, FollowingThrough, Returning };
+
     void OnStart() override;
     void OnLateUpdate() override;
-    void OnPointerDown(const PointerEvent&) override { StartPlayIfPaused(); }
+    void OnPointerDown(const PointerEvent& eventData) override;
     void OnDrag(const PointerEvent& eventData) override { InputHandle(eventData); }
-    void OnEndDrag(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void ReturnToRest();
     float LowerRightShare() const;
+    // Where in the rectangle the blade points through what is under this screen point at `pressReach`.
+    std::optional<Vec2> AimUnder(const Vec2& screenPoint) const;
 
-    bool isReturning = false;
+    Phase phase = Phase::AtRest;
+    // Of the follow-through, in scaled seconds.
+    float followThroughLeft = 0;
 };
 
 }  // namespace Game

@@ -2,8 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
+#include "game/bullet/DirectionBullet.h"
 #include "game/effects/Slave.h"
 #include "game/flow/Constant.h"
+#include "game/obstacle/Chest.h"
 
 namespace Game {
 
@@ -15,7 +17,22 @@ constexpr float kHintDelay = 1;
 
 void TutorialOverlay::Describe(Schema<TutorialOverlay>& schema) {
     schema.Required("panel", &TutorialOverlay::panel)
-        .Required("slashTutorial", &TutorialOverlay::slashTutorial);
+        .Required("slashTutorial", &TutorialOverlay::slashTutorial)
+        .Required("hintHand", &TutorialOverlay::hintHand);
+}
+
+void TutorialOverlay::OnCreate() {
+    handRoll = hintHand->LocalEuler().z;
+}
+
+void TutorialOverlay::TurnHintAlong(const Node& node) {
+    ActionCode stroke = ActionCode::Empty;
+    if (const auto* shot = node.GetInParents<DirectionBullet>()) stroke = shot->direction;
+    if (const auto* chest = node.GetInParents<Chest>()) stroke = chest->actionCode;
+    // Screen angles turn anticlockwise, arrows clockwise.
+    const float turn = -ArrowAngle(stroke);
+    slashTutorial->SetLocalEuler({0, 0, turn});
+    hintHand->SetLocalEuler({0, 0, handRoll - turn});
 }
 
 void TutorialOverlay::Show(Node& node, bool isShowSlashTut) {
@@ -24,6 +41,7 @@ void TutorialOverlay::Show(Node& node, bool isShowSlashTut) {
     // A level that has just ended has hidden the screen that this is on.
     if (!isShowSlashTut || !GetNode().IsActiveInHierarchy()) return;
     StopAllRoutines();
+    TurnHintAlong(node);
     StartRoutine(ShowHintLater());
 }
 

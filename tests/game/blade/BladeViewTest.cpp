@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace Game {
 namespace {
@@ -115,20 +116,21 @@ protected:
         screen.bannerHeight = kBannerHeight * CanvasScaler().ScaleFactor(screen.Size());
     }
 
-    // Presses where the whole way fits on the screen and drags there in a quick stroke, keeping the finger
-    // down.
-    void DragBy(const Vec2& pixels, int frames = 8) {
+    // Presses in the middle of the screen, which puts the aim there, and then drags in a quick stroke until
+    // the aim point has moved by what `aimBy` gives, keeping the finger down.
+    void DragAimBy(const std::function<Vec2()>& aimBy, int frames = 8) {
         Input& input = Input::Current();
-        Vec2 at = glm::clamp(ScreenSize() * 0.5f - pixels * 0.5f, Vec2(1), ScreenSize() - 1.0f);
+        Vec2 at = ScreenSize() * 0.5f;
         input.Press(at);
         Step();
+        const Vec2 pixels = aimBy() * PixelsPerAimUnit();
         for (int frame = 0; frame < frames; ++frame) {
             at = glm::clamp(at + pixels / static_cast<float>(frames), Vec2(1), ScreenSize() - 1.0f);
             input.Move(at);
             Step();
         }
     }
-    // Quick strokes in inches on the screen, from its middle, the finger down throughout.
+    // Quick strokes in inches on the screen, by default from its middle, the finger down throughout.
     void Stroke(const std::vector<Vec2>& strokes) {
         Input& input = Input::Current();
         const float dpi = World::Current().GetScreen().dpi;
@@ -151,7 +153,7 @@ protected:
     // Holds the aim at a point of the rectangle, driven a little past it where it is at an edge.
     void HoldAimAt(const Vec2& aim) {
         const Vec2 beyond = aim + glm::sign(aim) * Vec2(glm::equal(glm::abs(aim), Range())) * 0.2f;
-        DragBy((beyond - AimPoint()) * PixelsPerAimUnit());
+        DragAimBy([&] { return beyond - AimPoint(); });
         StepSeconds(0.6f);
     }
 
@@ -281,7 +283,7 @@ TEST_F(BladeView, LiftingTheFingerBringsTheBladeBackToRest) {
             Lift();
             StepSeconds(2);
             ExpectSamePose(PoseNow(), rest);
-            EXPECT_FALSE(Controller().IsReturning());
+            EXPECT_FALSE(Controller().IsStriking());
             EXPECT_EQ(Heard(EventName::MainSlash), swishes) << "the way back is not heard as a stroke";
         }
     }
@@ -289,10 +291,12 @@ TEST_F(BladeView, LiftingTheFingerBringsTheBladeBackToRest) {
     // A stroke that begins while the blade is on its way back takes it over, and the next lift sends it back.
     Stroke({{-2, -2}});
     Lift();
-    Step(6);
-    ASSERT_TRUE(Controller().IsReturning());
+    ASSERT_TRUE(StepUntil([] { return !Controller().IsStriking(); }, 0.3f)) << "the stroke follows through";
+    Step(2);
+    ASSERT_GT(glm::distance(Vec2(Controller().target->LocalPosition()), restingAim), 0.1f)
+        << "on its way back";
     Stroke({{1, 0}});
-    EXPECT_FALSE(Controller().IsReturning());
+    EXPECT_TRUE(Controller().IsStriking());
     Lift();
     StepSeconds(2);
     ExpectSamePose(PoseNow(), rest);
@@ -312,8 +316,7 @@ TEST_F(BladeView, TheBladeStrikesNothingOnItsWayBackToRest) {
     EXPECT_TRUE(Pieces().empty());
     EXPECT_EQ(Heard(EventName::SlashImpact), 0);
 
-    Stroke({{-1.5f, 0}, {1.5f, 0}});
-    StepSeconds(0.5f);
+    Slash(*crate, {1, 0});
     EXPECT_FALSE(crate) << "the next stroke cuts it";
 }
 

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/EventPump.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,9 +16,14 @@
 #include "game/blade/SwordController.h"
 #include "game/blade/SwordPhysicController.h"
 #include "game/bullet/DirectionBullet.h"
+#include "game/character/CharacterMovement.h"
+#include "game/character/Health.h"
+#include "game/character/SplinePathMove.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/HealthBar.h"
 #include "game/obstacle/Chest.h"
+
+#include <fmt/format.h>
 
 namespace Game {
 namespace {
@@ -181,6 +187,12 @@ TEST_F(Slashing, AChestsArrowShowsTheOneStrokeThatOpensIt) {
 TEST_F(Slashing, AChestPaysOnceHoweverManySlashesReachIt) {
     Play({.props = {Stage::At(4, "props/chest", "Chest: {actionCode: T_to_B}")}}, 0);
     const Payload contact(Payload::kCollider, Ref(PropNode()->GetInChildren<Collider>()));
+    // In the middle of a downward stroke.
+    const Vec2 middle = World::Current().GetScreen().Size() * 0.5f;
+    Input::Current().Press(middle);
+    Step();
+    Input::Current().Move(middle - Vec2(0, 40));
+    Step();
     EventCenter::TriggerEvent(EventName::TriggerSlash, contact);
     EventCenter::TriggerEvent(EventName::TriggerSlash, contact);
     Step(2);
@@ -204,10 +216,83 @@ TEST_F(Slashing, AnOrbsArrowShowsTheOneStrokeThatCutsIt) {
     }
 }
 
+// As the hint shows it to someone who has never played: pressed afresh on the near side of the target, one
+// quick straight swipe of about 280 pixels on a phone, and lifted. No wind-up, from wherever the blade rests.
+TEST_F(Slashing, AStrokeAsTheHintShowsItCutsAnOrbOrAChestFromRest) {
+    constexpr float kStrokeInches = 1.6f;
+    constexpr int kStrokeFrames = 9;
+    // From the grip, as a target is when a stroke begun a reaction's time earlier meets it.
+    constexpr float kMeetingDistance = 1.6f;
+    SwordController& controller = Controller();
+    controller.rangeMoveX = tunedAim.rangeMoveX;
+    controller.rangeMoveY = tunedAim.rangeMoveY;
+    controller.speed = tunedAim.speed;
+    const auto strokeAcross = [&](const Node& target, const Vec2& direction) {
+        const Vec2 half = Normalized(direction) * (kStrokeInches / 2 * World::Current().GetScreen().dpi);
+        const Vec2 middle = ScreenPointOf(CenterOf(target));
+        Input& input = Input::Current();
+        input.Press(middle - half);
+        Step();
+        for (int frame = 1; frame <= kStrokeFrames; ++frame) {
+            input.Move(middle - half + 2.0f * half * (static_cast<float>(frame) / kStrokeFrames));
+            Step();
+        }
+        input.Release(input.PointerPosition());
+        StepSeconds(0.5f);
+    };
+    const auto meet = [&](Node& target) {
+        ASSERT_TRUE(StepUntil([&] {
+            return glm::distance(CenterOf(target), Controller().sword->Parent()->Position()) <
+                   kMeetingDistance;
+        }));
+    };
+    for (const glm::ivec2 window : {glm::ivec2{540, 960}, glm::ivec2{400, 700}, glm::ivec2{1280, 720}}) {
+        for (const Stroke& stroke : kStrokes) {
+            SCOPED_TRACE(fmt::format("{}x{}, stroke {}", window.x, window.y, static_cast<int>(stroke.code)));
+            FitScreen(World::Current().GetScreen(), window);
+            Play({.enemies = {Stage::At(7, "enemies/grumlet_5",
+                                        "RangeAttack: {range: 20, limitAttackTime: 1}")}},
+                 0);
+            StepSeconds(1);
+            ASSERT_TRUE(StepUntil([] { return MapNode().GetInChildren<DirectionBullet>(); }));
+            DirectionBullet& orb = *MapNode().GetInChildren<DirectionBullet>();
+            for (int draws = 0; orb.direction != stroke.code && draws < 200; ++draws) orb.Load();
+            const Ref<Node> shot = &orb.GetNode();
+            meet(*shot);
+            orb.speed = orb.oriSpeed = 0;
+            strokeAcross(*shot, stroke.direction);
+            EXPECT_FALSE(shot) << "the orb";
+
+            const std::string code = std::to_string(static_cast<int>(stroke.code));
+            Play({.props = {Stage::At(5, "props/chest", "Chest: {actionCode: " + code + "}")}}, 3);
+            const Ref<Node> chest = PropNode();
+            meet(*chest);
+            Route().splinePathMove->speed = Route().moveBehaviour->speed = 0;
+            strokeAcross(*chest, stroke.direction);
+            EXPECT_FALSE(chest) << "the chest";
+        }
+    }
+}
+
+TEST_F(Slashing, ADeadRunnersBladeHangsStillAndStrikesNothing) {
+    Play({.props = {Stage::At(30, "props/crate")}}, 0);
+    StepSeconds(2);
+    const Ref<Node> crate = PropNode();
+    PutInReach(*crate);
+    Player().health->TakeDame(Player().health->value);
+    const Vec3 aim = Controller().target->LocalPosition();
+    Slash(*crate, {1, 0});
+    EXPECT_TRUE(crate);
+    EXPECT_EQ(Heard(EventName::SlashImpact), 0);
+    EXPECT_TRUE(Near(Controller().target->LocalPosition(), aim, 1e-3f)) << "the blade did not move";
+}
+
 using SwordControl = Slashing;
 
 TEST_F(SwordControl, TheAimFollowsTheFingerInsideItsRectangleAndGoesBackAtALoad) {
     Play({}, 0);
+    // After the tap that started the run.
+    StepSeconds(1.5f);
     const Vec3 rest = Controller().target->LocalPosition();
     const Quat restingBlade = Controller().sword->LocalRotation();
     Controller().speed = 1;
@@ -237,6 +322,7 @@ TEST_F(SwordControl, TheAimFollowsTheFingerInsideItsRectangleAndGoesBackAtALoad)
     Load({});
     EXPECT_LT(Angle(blade.LocalRotation(), restingBlade), 5);
     StartPlay();
+    StepSeconds(1.5f);
     EXPECT_TRUE(Near(Controller().target->LocalPosition(), rest, 1e-3f));
 }
 

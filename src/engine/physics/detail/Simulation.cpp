@@ -90,6 +90,11 @@ void Simulation::Remove(ColliderState& collider) {
     collider.body = nullptr;
 }
 
+void Simulation::ForgetTouches(ColliderState& collider) {
+    triggers.Forget(collider);
+    collider.changed = true;
+}
+
 void Simulation::Add(RigidBody& rigidBody) {
     Node& node = rigidBody.GetNode();
     if (BodyOn(node)) throw std::logic_error("a node can have only one rigid body");

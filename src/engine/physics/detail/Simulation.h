@@ -33,6 +33,8 @@ public:
     std::span<ColliderState* const> FreshColliders();
     // None unless it is dynamic and in the simulation.
     const Body* FreshDynamicBody(const RigidBody& rigidBody);
+    // What the collider is inside of counts as entered again at the next look.
+    void ForgetTouches(ColliderState& collider);
 
 private:
     struct JointState {
