@@ -22,7 +22,10 @@ using Playtest::PlayRecord;
 using Playtest::Session;
 
 constexpr int kMapCount = 30;
-constexpr int kFirstDangerousMap = 2;
+// Only the straw men of the first map wait for the blade for ever.
+constexpr int kFirstDangerousMap = 1;
+// A newcomer who strokes as the hint shows wins each of these on at least two seeds of three.
+constexpr int kMapsForNewcomers = 12;
 
 class Playing : public testing::Test {
 protected:
@@ -120,7 +123,23 @@ TEST_P(EveryMap, IsWonWithSkillWithinTheDrawingBudget) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryMap, testing::Range(0, kMapCount));
 
-TEST_F(Playing, DoingNothingLosesEveryMapAfterTheFirst) {
+class EarlyMap : public Playing, public testing::WithParamInterface<int> {};
+
+TEST_P(EarlyMap, IsWonByANoviceTwiceInThree) {
+    int wins = 0;
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        Session::Options options = Options(GetParam(), seed);
+        options.player = "novice";
+        const PlayRecord play = Session(options).Play();
+        EXPECT_EQ(play.errors, 0);
+        wins += play.result == "win";
+    }
+    EXPECT_GE(wins, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EarlyMap, testing::Range(1, kMapsForNewcomers + 1));
+
+TEST_F(Playing, DoingNothingLosesEveryMapButTheStrawMen) {
     for (int level = kFirstDangerousMap; level < kMapCount; ++level) {
         Session::Options options = Options(level);
         options.player = "idle";

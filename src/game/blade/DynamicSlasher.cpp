@@ -4,6 +4,7 @@
 #include "engine/content/Schema.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/blade/SwordController.h"
 #include "game/character/Character.h"
 #include "game/level/PlayZone.h"
@@ -15,6 +16,8 @@ namespace Game {
 namespace {
 
 constexpr float kSlowMotionTime = 0.5f;
+// How far into what it grazes a blade cuts, as a share of its size.
+constexpr float kGrazeDepthShare = 0.25f;
 // In real seconds: they keep the same stroke from cutting a fresh piece again.
 constexpr float kPieceDisabledTime = 0.15f;
 constexpr float kPieceCuttingTime = 0.25f;
@@ -64,7 +67,7 @@ void DynamicSlasher::TriggerSlash(EventName, const Payload& data) {
     if (!SwordController::CanSwing() || (swordController && !swordController->IsStriking())) return;
     const Collider& collider = *data.At<Ref<Collider>>(Payload::kCollider);
     MeshTarget* target = collider.GetNode().Get<MeshTarget>();
-    const Vec3 point = collider.ClosestPoint(sword->Position());
+    const Vec3 point = PointOfBladeAt(collider, target);
     if (target) {
         if (TryStrike(*target, GetActionCode())) {
             OnHit(*target, point);
@@ -73,6 +76,23 @@ void DynamicSlasher::TriggerSlash(EventName, const Payload& data) {
         }
     }
     if (TryReverse(collider)) PlayCutFX(target, point);
+}
+
+// The cut's plane holds the blade's edge, so it goes through the point of that edge nearest what was struck.
+// A blade that only grazes a thing, or touches the box round it beyond its model, still cuts into it: the
+// point is kept off the sides of what is drawn, where the plane would miss it or only touch it.
+Vec3 DynamicSlasher::PointOfBladeAt(const Collider& collider, const MeshTarget* target) const {
+    Bounds bounds;
+    if (target) {
+        for (const Renderer* renderer : target->GetNode().GetAllInChildren<Renderer>())
+            bounds.Add(renderer->WorldBounds());
+    }
+    if (bounds.IsEmpty()) bounds = collider.WorldBounds();
+    const Vec3 grip = sword->Position();
+    const float along = glm::dot(bounds.Center() - grip, sword->Forward());
+    const Vec3 onEdge = grip + sword->Forward() * std::max(along, 0.0f);
+    const Vec3 inside = bounds.Size() * (kGrazeDepthShare / 2);
+    return glm::clamp(onEdge, bounds.min + inside, bounds.max - inside);
 }
 
 void DynamicSlasher::OnHit(MeshTarget& target, const Vec3& point) {

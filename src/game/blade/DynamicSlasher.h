@@ -33,6 +33,9 @@ private:
     void OnDisable() override;
 
     void TriggerSlash(EventName, const Payload& data);
+    // Where the blade's edge passes what it touched: the point that cut effects and the cut's plane go
+    // through.
+    Vec3 PointOfBladeAt(const Collider& collider, const MeshTarget* target) const;
     void OnCut(MeshTarget& target, const Vec3& point, const Vec3& normal);
     void PlayCutFX(const MeshTarget* target, const Vec3& position) const;
     void OnCreated(const Kerfline::Info& info, const Kerfline::MeshCreationData& cData);

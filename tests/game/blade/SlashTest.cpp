@@ -220,21 +220,22 @@ TEST_F(Slashing, AnOrbsArrowShowsTheOneStrokeThatCutsIt) {
 // quick straight swipe of about 280 pixels on a phone, and lifted. No wind-up, from wherever the blade rests.
 TEST_F(Slashing, AStrokeAsTheHintShowsItCutsAnOrbOrAChestFromRest) {
     constexpr float kStrokeInches = 1.6f;
-    constexpr int kStrokeFrames = 9;
+    // A brisk swipe, and one at the pace of the hint's hand.
     // From the grip, as a target is when a stroke begun a reaction's time earlier meets it.
     constexpr float kMeetingDistance = 1.6f;
     SwordController& controller = Controller();
     controller.rangeMoveX = tunedAim.rangeMoveX;
     controller.rangeMoveY = tunedAim.rangeMoveY;
     controller.speed = tunedAim.speed;
+    int strokeFrames = 0;
     const auto strokeAcross = [&](const Node& target, const Vec2& direction) {
         const Vec2 half = Normalized(direction) * (kStrokeInches / 2 * World::Current().GetScreen().dpi);
         const Vec2 middle = ScreenPointOf(CenterOf(target));
         Input& input = Input::Current();
         input.Press(middle - half);
         Step();
-        for (int frame = 1; frame <= kStrokeFrames; ++frame) {
-            input.Move(middle - half + 2.0f * half * (static_cast<float>(frame) / kStrokeFrames));
+        for (int frame = 1; frame <= strokeFrames; ++frame) {
+            input.Move(middle - half + 2.0f * half * (static_cast<float>(frame) / strokeFrames));
             Step();
         }
         input.Release(input.PointerPosition());
@@ -248,7 +249,9 @@ TEST_F(Slashing, AStrokeAsTheHintShowsItCutsAnOrbOrAChestFromRest) {
     };
     for (const glm::ivec2 window : {glm::ivec2{540, 960}, glm::ivec2{400, 700}, glm::ivec2{1280, 720}}) {
         for (const Stroke& stroke : kStrokes) {
-            SCOPED_TRACE(fmt::format("{}x{}, stroke {}", window.x, window.y, static_cast<int>(stroke.code)));
+            strokeFrames = strokeFrames == 9 ? 24 : 9;
+            SCOPED_TRACE(fmt::format("{}x{}, stroke {} in {} frames", window.x, window.y,
+                                     static_cast<int>(stroke.code), strokeFrames));
             FitScreen(World::Current().GetScreen(), window);
             Play({.enemies = {Stage::At(7, "enemies/grumlet_5",
                                         "RangeAttack: {range: 20, limitAttackTime: 1}")}},
