@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps memory in globals, which would look lost once its driver is unloaded. So no library is ever
 // unloaded.
@@ -15,6 +17,13 @@ extern "C" int dlclose(void* /*library*/) {
 // SDL leaves a buffer behind in D-Bus, which the game itself never calls.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
+}
+
+// SDL keeps data for each thread, such as its last error, until the thread ends; the main thread's lives on
+// through the leak check, which does not look into thread-local storage (see tools/sanitize). So it is freed
+// as the program exits, after everything of ours that could still call SDL.
+[[gnu::constructor]] static void FreeSdlDataOfTheMainThreadAtExit() {
+    std::atexit(SDL_TLSCleanup);
 }
 #endif
 

@@ -1,15 +1,32 @@
-// The wait before an advertisement is loaded again after failures in a row.
+// The wait before an advertisement is loaded again after failures in a row: the first failure waits a
+// while, each further one twice as long, up to a longest wait.
 #pragma once
 
 #include <algorithm>
-#include <cmath>
+#include <stdexcept>
 
 namespace Zamtor::Runtime {
 
-// 2 to the power of `failures` seconds, kept between `shortest` and `longest`.
-inline float BackOffSeconds(int failures, float shortest, float longest) {
-    const double doubled = std::ldexp(1.0, std::clamp(failures, 0, 1023));
-    return std::clamp(static_cast<float>(std::min(doubled, static_cast<double>(longest))), shortest, longest);
-}
+class BackOff {
+public:
+    // Refuses a first wait that is not positive or that is longer than the longest; as a constant, that
+    // refusal stops the build.
+    constexpr BackOff(float first, float longest) : first(first), longest(longest) {
+        if (!(first > 0 && first <= longest))
+            throw std::invalid_argument("a back-off needs a positive first wait no longer than its longest");
+    }
+
+    // After `failures` in a row, of which there is at least one.
+    constexpr float Seconds(int failures) const {
+        if (failures < 1) throw std::invalid_argument("a back-off follows at least one failure");
+        float wait = first;
+        for (int failure = 1; failure < failures && wait < longest; ++failure) wait *= 2;
+        return std::min(wait, longest);
+    }
+
+private:
+    float first;
+    float longest;
+};
 
 }  // namespace Zamtor::Runtime

@@ -18,9 +18,9 @@ constexpr float kReloadAfterCloseDelay = 2;
 // In game seconds.
 constexpr float kCollapsibleShowDelay = 0.3f;
 
-constexpr int kMaxBackOffExponent = 7;
-constexpr float kShortestBackOff = 2;
-constexpr float kLongestBackOff = 128;
+// Once the last unit of a chain has failed: 2 to the power of the failures in a row, up to 2 to the power
+// of 7.
+constexpr BackOff kBackOff{2, 128};
 constexpr double kMicrosPerUnit = 1e6;
 constexpr const char* kPaidUnit = "banner_ad_unit";
 constexpr const char* kPaidFormat = "banner";
@@ -46,8 +46,7 @@ float PrepareRetry(BannerIdChain& chain, int& retryAttempt) {
         return kNextUnitDelay;
     }
     chain.Reset();
-    retryAttempt = std::min(retryAttempt + 1, kMaxBackOffExponent);
-    return BackOffSeconds(retryAttempt, kShortestBackOff, kLongestBackOff);
+    return kBackOff.Seconds(++retryAttempt);
 }
 
 }  // namespace

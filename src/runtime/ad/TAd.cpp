@@ -61,9 +61,9 @@ Routine TAd::Block() {
 }
 
 float TAd::GetRetryDuration() const {
-    constexpr float kShortest = 1;
-    constexpr float kLongest = 64;
-    return BackOffSeconds(_currentRetry, kShortest, kLongest);
+    // 2 to the power of the failures in a row, up to 2 to the power of 6.
+    constexpr BackOff kRetry{2, 64};
+    return kRetry.Seconds(_currentRetry);
 }
 
 Services::MediationSdk& TAd::Sdk() {

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Limiter.h"
+#include "support/Awaiting.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +40,9 @@ protected:
         std::vector<float> samples(44100);
         const std::streamoff size = samples.size() * sizeof(float);
         const std::streamoff start = RecordedBytes() + kOnItsWay;
-        while (RecordedBytes() < start + size) std::this_thread::yield();
+        EXPECT_TRUE(Testing::StepUntil(
+            Testing::Awaiting::RealSeconds("half a second more of the recording", 60),
+            [&] { return RecordedBytes() >= start + size; }, [] { std::this_thread::yield(); }));
         std::ifstream(recording, std::ios::binary)
             .seekg(start)
             .read(reinterpret_cast<char*>(samples.data()), size);

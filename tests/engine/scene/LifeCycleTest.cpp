@@ -1,6 +1,7 @@
 #include "Probe.h"
 
 #include "engine/scene/SceneLoad.h"
+#include "support/Awaiting.h"
 
 #include <thread>
 
@@ -83,7 +84,9 @@ TEST_F(LifeCycle, AnythingMayBeDoneFromInsideAnyStep) {
             };
             Node::Spawn(std::move(tree));
             Step(2);
+            Testing::Awaiting emptied = Testing::Awaiting::Frames("an empty world", 10);
             while (world.Root().ChildCount() > 0) {
+                ASSERT_TRUE(emptied.Next());
                 world.Root().Child(0).Destroy();
                 Step();
             }

@@ -1,3 +1,4 @@
+#include "support/Awaiting.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -42,11 +43,15 @@ protected:
 
 TEST_F(Routines, EachKindOfWaitEndsInItsOwnFrame) {
     Time::SetScale(0.5f);
-    const auto frameAfter = [&](Wait wait) {
+    const auto frameAfter = [&](Wait wait) -> uint64_t {
         const uint64_t start = Time::Frame();
         const RoutineHandle routine = owner->StartRoutine(NoteFrameAfter(std::move(wait)));
-        while (routine.IsRunning()) Step();
-        return frames.back() - start;
+        // The longest wait is of 120 frames.
+        const testing::AssertionResult ended = Testing::StepUntil(
+            Testing::Awaiting::Frames("the end of the wait", 10 * 60), [&] { return !routine.IsRunning(); },
+            [&] { Step(); });
+        EXPECT_TRUE(ended);
+        return ended ? frames.back() - start : 0;
     };
     EXPECT_EQ(frameAfter(PhysicsStep()), 3u);
     EXPECT_EQ(frameAfter(NextFrame()), 1u);

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Polyline.h"
 #include "game/GameWorld.h"
+#include "support/Awaiting.h"
 
 #include <atomic>
 #include <thread>
@@ -42,7 +43,9 @@ protected:
 
     // Waits for the recogniser, and empties the character's queue.
     std::vector<ActionCode> TakeQueued() {
-        while (panel->IsRecognizing()) world.Step(0);
+        EXPECT_TRUE(Testing::StepUntil(
+            Testing::Awaiting::RealSeconds("the recogniser's answers", 60),
+            [&] { return !panel->IsRecognizing(); }, [&] { world.Step(0); }));
         std::vector<ActionCode> codes;
         for (const ActionInfo& action : Player().listAction) codes.push_back(action.code);
         Player().ClearAction();

@@ -5,6 +5,7 @@
 #include "game/GameWorld.h"
 #include "game/blade/DynamicSlasher.h"
 #include "game/bullet/DirectionBullet.h"
+#include "support/Awaiting.h"
 
 namespace Game {
 namespace {
@@ -59,19 +60,19 @@ TEST_F(DirectionArrow, StaysBesideItsShotReadableAndNeverLargerThanAFifthOfTheSc
             // As wide as a phone's screen of the window's height, or the window.
             const float phone = std::min(size.x, size.y * 9 / 16);
             float largest = 0;
-            int frames = 0;
+            Testing::Awaiting arrival = Testing::Awaiting::Frames("the shot at the blade", 30 * 60);
             while (shot && glm::distance(shot->GetNode().Position(), grip.Position()) > Reach()) {
+                ASSERT_TRUE(arrival.Next());
                 const Rect arrow = SeenRect(*shot->arrow);
                 const Rect body = SeenRect(shot->GetNode(), shot->arrow);
                 largest = std::max({largest, arrow.Size().x, arrow.Size().y});
-                ASSERT_LE(std::max(arrow.Size().x, arrow.Size().y), size.x / 5.0f) << frames;
-                ASSERT_GE(std::max(arrow.Size().x, arrow.Size().y), phone * 0.05f) << frames;
-                ASSERT_FALSE(Overlap(arrow, body)) << frames;
-                ASSERT_TRUE(whole.Contains(arrow.min) && whole.Contains(arrow.max)) << frames;
+                ASSERT_LE(std::max(arrow.Size().x, arrow.Size().y), size.x / 5.0f) << arrival.Steps();
+                ASSERT_GE(std::max(arrow.Size().x, arrow.Size().y), phone * 0.05f) << arrival.Steps();
+                ASSERT_FALSE(Overlap(arrow, body)) << arrival.Steps();
+                ASSERT_TRUE(whole.Contains(arrow.min) && whole.Contains(arrow.max)) << arrival.Steps();
                 Step();
-                ASSERT_LT(++frames, 60 * 30);
             }
-            EXPECT_GT(frames, 60);
+            EXPECT_GT(arrival.Steps(), 60);
             EXPECT_GT(largest, phone / 7) << "it grows as the shot comes";
             Restart();
         }

@@ -52,6 +52,16 @@ children:
 )");
     }
 
+    // The latest burst of a blow on the runner, which is a copy of the hit effect under the effects' hub;
+    // null when there is none. The hub also keeps other effects, pooled ones among them.
+    static const Node* LatestBlowBurst() {
+        const std::string& burst = Slave::Inst->targetHitFx->Root().name;
+        const std::vector<Node*> effects = Slave::Inst->GetNode().Children();
+        const auto found = std::find_if(effects.rbegin(), effects.rend(),
+                                        [&](const Node* effect) { return effect->name == burst; });
+        return found == effects.rend() ? nullptr : *found;
+    }
+
     // One who fires a shot of this kind as soon as play starts.
     static std::string Shooter(float z, const std::string& shot) {
         return Foe(
@@ -209,8 +219,10 @@ TEST_F(Combat, AKillingBlowShowsInItsFrameAndTheFallenViewStaysOutOfEveryBody) {
         ASSERT_TRUE(StepUntil([] { return Player().health->value <= 0; }));
         EXPECT_TRUE(Display().GetNode().GetInChildren<HitFlash>()->IsShowing());
         EXPECT_GT(PlayZone::Inst->cameraController->FPSCamera->noise.amplitudeGain, 1) << "a landing's thump";
-        const Vec3 burst = Slave::Inst->GetNode().Children().back()->Position();
-        EXPECT_GT(Player().camera->WorldToScreenPoint(burst).z, 0) << "the burst is before the eye";
+        const Node* burst = LatestBlowBurst();
+        ASSERT_NE(burst, nullptr) << "the killing blow bursts before the eye";
+        EXPECT_GT(Player().camera->WorldToScreenPoint(burst->Position()).z, 0)
+            << "the burst is before the eye";
 
         StepSeconds(2.4f);
         ASSERT_EQ(State(), GameState::Ending);

@@ -12,6 +12,7 @@
 #include "game/ui/HitTargetFX.h"
 #include "game/ui/LevelProgress.h"
 #include "game/ui/Sign.h"
+#include "support/Awaiting.h"
 
 namespace Game {
 namespace {
@@ -162,7 +163,10 @@ TEST_F(LevelDisplay, ASignReadsFromAfarAndFadesBeforeItReachesTheDisplay) {
         const Sign& sign = PropNode()->Require<Sign>();
         float clearest = 0;
         bool faded = false;
+        // Four seconds at this speed.
+        Testing::Awaiting runner = Testing::Awaiting::Frames("the runner at the sign", 10 * 60);
         while (Player().GetNode().Position().z < 12) {
+            ASSERT_TRUE(runner.Next());
             Step();
             const std::optional<Rect> rect = sign.ScreenRect();
             if (!rect || sign.Shown() == 0) {
@@ -187,16 +191,22 @@ TEST_F(LevelDisplay, TheBossBarNeverHidesTheBossFace) {
             Player().health->SetValue(1e6f);
             const Node& bar = World::Current().Root().GetInChildren<BossAlert>(Search::All)->GetNode();
             const Ref<Node> boss = EnemyNode();
-            const Node& head = *boss->Find("**/Head");
-            // Until the boss stands over the runner, nearer than its reach.
-            while (glm::distance(boss->Position(), Player().GetNode().Position()) > 1) {
+            const Ref<Node> head = boss->Find("**/Head");
+            ASSERT_TRUE(head);
+            // Until the boss stands over the runner, nearer than its reach, which takes it some 14 seconds.
+            constexpr int kFramesAStride = 5;
+            Testing::Awaiting stride =
+                Testing::Awaiting::Frames("the boss beside the runner", 30 * 60 / kFramesAStride);
+            while (!head || glm::distance(boss->Position(), Player().GetNode().Position()) > 1) {
+                ASSERT_TRUE(head) << "the boss is gone before it reaches the runner";
+                ASSERT_TRUE(stride.Next());
                 ASSERT_TRUE(bar.IsActiveInHierarchy());
                 const Rect area = ScreenRectOf(bar);
                 for (float along = 0; along <= 0.3f; along += 0.05f) {
-                    ASSERT_FALSE(area.Contains(ScreenPointOf(head.TransformPoint({0, along, 0}))))
+                    ASSERT_FALSE(area.Contains(ScreenPointOf(head->TransformPoint({0, along, 0}))))
                         << glm::distance(boss->Position(), Player().GetNode().Position());
                 }
-                Step(5);
+                Step(kFramesAStride);
             }
         }
     }

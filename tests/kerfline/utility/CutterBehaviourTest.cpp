@@ -2,6 +2,7 @@
 #include "kerfline/Shapes.h"
 #include "kerfline/utility/MeshConversion.h"
 #include "kerfline/utility/MeshTargetShephard.h"
+#include "support/Awaiting.h"
 
 namespace Kerfline {
 namespace {
@@ -139,7 +140,9 @@ TEST_F(Cutter, TargetOrCutterMayGoInMidCut) {
 TEST_F(Cutter, DeliversWithoutWaitingForItsWorker) {
     world.Get<CutterSettings>().waitForWorkers = false;
     for (int i = 0; i < 8; ++i) Request(Crate(), std::to_string(i));
-    while (reports.size() < 16) Step();
+    ASSERT_TRUE(Testing::StepUntil(
+        Testing::Awaiting::RealSeconds("a report of each cut as it is made and built", 60),
+        [&] { return reports.size() >= 16; }, [&] { Step(); }));
     EXPECT_EQ(reports.back(), "7 built");
 }
 
