@@ -27,11 +27,11 @@ TEST(BackOffs, DoubleFromTheFirstWaitUpToTheLongest) {
     EXPECT_EQ(BackOff(2, 64).Seconds(1'000'000'000), 64) << "no overflow after a great many failures";
 }
 
-TEST(BackOffs, RefuseAFirstWaitBeyondTheLongestAndAWaitBeforeAnyFailure) {
+TEST(BackOffs, RefuseAFirstWaitBeyondTheLongestAndWaitNotBeforeAnyFailure) {
     for (const auto& [first, longest] : {std::pair{4.0f, 2.0f}, {0.0f, 8.0f}, {-1.0f, 8.0f}}) {
         EXPECT_THROW(BackOff(first, longest), std::invalid_argument) << first << " to " << longest;
     }
-    EXPECT_THROW(BackOff(2, 64).Seconds(0), std::invalid_argument);
+    EXPECT_EQ(BackOff(2, 64).Seconds(0), 0);
 }
 
 }  // namespace

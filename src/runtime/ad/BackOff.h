@@ -16,9 +16,9 @@ public:
             throw std::invalid_argument("a back-off needs a positive first wait no longer than its longest");
     }
 
-    // After `failures` in a row, of which there is at least one.
+    // After `failures` in a row; without a failure there is nothing to wait for.
     constexpr float Seconds(int failures) const {
-        if (failures < 1) throw std::invalid_argument("a back-off follows at least one failure");
+        if (failures < 1) return 0;
         float wait = first;
         for (int failure = 1; failure < failures && wait < longest; ++failure) wait *= 2;
         return std::min(wait, longest);
