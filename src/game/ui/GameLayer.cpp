@@ -97,6 +97,10 @@ std::vector<GameLayer::Area> GameLayer::ShownAreas() const {
     return areas;
 }
 
+bool GameLayer::IsTouchOfLevel(const Node* pressed) const {
+    return pressed && (pressed == &swordController->GetNode() || pressed == &hitTargetFX->GetNode());
+}
+
 void GameLayer::OnCreate() {
     EventCenter::RegisterEvent<&GameLayer::UpdateResource>(EventName::UpdateResource, *this);
 }

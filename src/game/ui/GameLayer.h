@@ -42,6 +42,11 @@ public:
     void OnClickOffBG();
     void OnClickHiddenButton() { ui->SetActive(!ui->IsActive()); }
 
+    // Whether a press that went to this node is a touch of the level itself, and so may be a tap on the
+    // world: one on the blade panel or on the tap prompt, whose tap is also the throw. A press on a button, a
+    // field or a popup is not.
+    bool IsTouchOfLevel(const Node* pressed) const;
+
     // A rectangle of the screen that a shown widget takes, in pixels.
     struct Area {
         const Node* widget;
