@@ -566,7 +566,11 @@ TEST_F(Screens, ThePowerUpOfferHoldsTheLevelBackAndGivesTheHandsForOneLevel) {
     WatchAd();
     Tap("PowerUpLayer/**/ClaimButton");
     const Node& hands = Game::Player().handAttack->GetNode();
-    EXPECT_TRUE(hands.IsActive() && IsShown("GameLayer/Hud/TapHint") && IsShown("GameLayer/Hud/Start"));
+    EXPECT_TRUE(hands.IsActive() && IsShown("GameLayer/Hud/Start"));
+    // Until the first touch the start cue is the one instruction; then the hint tells how the fists are used.
+    EXPECT_FALSE(IsShown("GameLayer/Hud/TapHint"));
+    StartLevel();
+    EXPECT_TRUE(IsShown("GameLayer/Hud/TapHint"));
 
     Manager().LoadLevel();
     Tap("PowerUpLayer/**/NoThanksButton");

@@ -79,6 +79,10 @@ void Character::Load() {
     UpdateSword();
 }
 
+bool Character::HoldsHands() const {
+    return handAttack->GetNode().IsActive();
+}
+
 void Character::SetHandMode(bool hands) {
     ThrowBehaviour->GetNode().SetActive(!hands);
     slashBehaviour->GetNode().SetActive(!hands);

@@ -2,8 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
+#include "game/character/Character.h"
 #include "game/effects/Slave.h"
 #include "game/flow/Constant.h"
+#include "game/level/PlayZone.h"
 
 namespace Game {
 
@@ -23,6 +25,8 @@ void TutorialOverlay::Show(Node& node, bool isShowSlashTut) {
     Slave::CrossFadeAnimation(panel->Require<Animator>(), "ZoomIn", Constant::SoftTransitionTime);
     // A level that has just ended has hidden the screen that this is on.
     if (!isShowSlashTut || !GetNode().IsActiveInHierarchy()) return;
+    // The fists do not slash; the tap hint has told how they are used.
+    if (Player().HoldsHands()) return;
     StopAllRoutines();
     StartRoutine(ShowHintLater());
 }
