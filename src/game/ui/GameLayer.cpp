@@ -174,7 +174,7 @@ void GameLayer::OnLateUpdate() {
     if (!PlayZone::Inst) return;
     const bool holdsHands = Player().HoldsHands();
     const std::string& startText = holdsHands ? handStartText : bladeStartText;
-    if (!startText.empty()) startCue->SetText(startText);
+    if (!startText.empty() && startCue->text != startText) startCue->SetText(startText);
     // What the moment asks for replaces the hint of the level's start.
     if (hitTargetFX->tapText->IsActiveInHierarchy() ||
         tutorialOverlay->slashTutorial->IsActiveInHierarchy()) {
