@@ -60,7 +60,9 @@ void Sign::OnLateUpdate() {
     TextMesh* words = GetNode().Get<TextMesh>();
     if (!words || !GameManager::Inst || !GameManager::Inst->gameLayer || !PlayZone::Inst) return;
     words->text = Player().HoldsHands() ? handText : bladeText;
-    const bool keepsQuiet = words->text.empty() || GameManager::Inst->gameLayer->IsInstructing();
+    // Before the run the start cue speaks, also while it waits out the camera's introduction.
+    const bool keepsQuiet = words->text.empty() || GameManager::Inst->state != GameState::Playing ||
+                            GameManager::Inst->gameLayer->IsInstructing();
     shown = keepsQuiet ? 0 : ClearanceShare();
     words->OwnMaterial()->properties.SetColor("_Color", Color{1, 1, 1, shown});
 }

@@ -1,6 +1,6 @@
 // A few words in the world, over the lane. They read from afar, and fade before they reach the in-level
-// display, so that they never pass under its texts. They keep quiet while the display instructs, and say
-// `handText` to a player with the fists, or nothing when there is none.
+// display, so that they never pass under its texts. They speak only during the run and while the display
+// does not instruct, and say `handText` to a player with the fists, or nothing when there is none.
 #pragma once
 
 #include "game/Prelude.h"

@@ -95,6 +95,8 @@ TEST_F(Instructions, OneAtATimeForWhatThePlayerHolds) {
         }
         StepReadingUntil([] { return false; }, 3);
         EXPECT_EQ(Shown(), std::vector<std::string>{"Label"}) << "the start cue alone";
+        EXPECT_EQ(read, std::set<std::string>{"Label"})
+            << "nothing else before the run, the camera's way in included";
         EXPECT_EQ(Display().startCue->text, tried.startWords);
 
         // A tap starts the run, with either.
