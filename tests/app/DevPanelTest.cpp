@@ -1,10 +1,15 @@
 #include "app/ScreensGame.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextField.h"
+#include "game/character/Character.h"
+#include "game/character/HandAttack.h"
+#include "game/character/Health.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Map.h"
+#include "game/level/PlayZone.h"
 #include "support/VirtualDisplay.h"
 
 #include <signal.h>
@@ -95,6 +100,61 @@ TEST_F(DevPanel, GoesBackToTheBootSceneAgainAndAgain) {
         StartLevel();
         EXPECT_EQ(Events({"level_start"}), Lines(visit, "level_start 1"));
     }
+}
+
+TEST_F(DevPanel, APressMeantForAFieldThatTheBannerMovesDoesNotStartTheRun) {
+    Launch();
+    RunUntil([] { return Game::GameManager::Inst != nullptr; }, "the game scene");
+    const Node& field = Find("DevPanel/**/LevelField");
+    WaitFor("GameLayer/BladePanel");
+    ASSERT_EQ(World::Current().GetScreen().bannerHeight, 0) << "the banner came before the level was ready";
+    const Vec2 seen = ScreenRectOf(field).Center();
+    RunUntil([&] { return Interface::Current().PressTargetAt(seen) != &field; },
+             "the banner to move the panel");
+
+    // Sooner than a player sees the move and aims again.
+    Input::Current().Tap(seen);
+    Run(0.1f);
+    EXPECT_EQ(Manager().state, Game::GameState::Pause);
+    EXPECT_EQ(Input::Current().textReaders, 1) << "the field has the keyboard";
+    Input::Current().Type("6");
+    Input::Current().PressKey(Key::Return);
+    Run(0.1f);
+    EXPECT_EQ(User().level, 6);
+    // Return also applies the empty colour field.
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Mã màu không hợp lệ: "));
+
+    // A press that comes later goes where things are now.
+    Run(1);
+    Input::Current().Tap(seen);
+    Run(0.1f);
+    EXPECT_EQ(Input::Current().textReaders, 0);
+}
+
+TEST_F(DevPanel, APressOnAnyButtonOverThePlayIsNoPunch) {
+    Boot();
+    Game::Player().ActiveHand();
+    Game::Player().health->SetValue(1e6f);
+    StartLevel();
+    const Game::HandAttack& hands = *Game::Player().handAttack;
+    // The first touch has punched.
+    Run(1);
+    ASSERT_TRUE(hands.canAttack);
+    // Each pair of presses leaves things as they were.
+    for (const char* button :
+         {"DevPanel/**/MapButton", "DevPanel/**/HudButton", "DevPanel/**/BackgroundButton",
+          "GameLayer/**/SettingsButton", "SettingLayer/**/CloseButton"}) {
+        for (int press = 0; press < 2 && IsShown(button); ++press) {
+            Tap(button);
+            EXPECT_TRUE(hands.canAttack) << button << " sent a fist";
+            Run(1);
+        }
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("TRRIGGER", "TRRIGGER"));
+
+    // The play itself still takes a tap.
+    Tap("GameLayer/BladePanel");
+    EXPECT_FALSE(hands.canAttack);
 }
 
 // Ends the main loop once the level has changed, or time is up.

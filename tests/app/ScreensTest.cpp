@@ -1,6 +1,7 @@
 #include "app/ScreensGame.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
@@ -15,6 +16,7 @@
 #include "game/ui/EndLayer.h"
 #include "game/ui/PowerUpLayer.h"
 #include "game/ui/SettingLayer.h"
+#include "game/ui/ShopLayer.h"
 #include "runtime/ad/BannerAdsManager.h"
 #include "runtime/ad/MediationAdsManager.h"
 #include "runtime/ui/UIBtn.h"
@@ -356,8 +358,8 @@ TEST_F(Screens, TheShopSellsWhatTheLevelAllowsAtARisingPrice) {
     Tap("ShopLayer/**/Blade1");
     EXPECT_EQ(User().coin, 499);
     EXPECT_EQ(User().bladeUsingId, 0);
-    EXPECT_FALSE(IsShown("ShopLayer/**/Blade3/Requirement"));
-    EXPECT_EQ(TextOf("ShopLayer/**/Blade4/Requirement/Label"), "Lv\n5");
+    EXPECT_EQ(TextOf("ShopLayer/**/Blade3/Requirement/Label"), "RANDOM");
+    EXPECT_EQ(TextOf("ShopLayer/**/Blade4/Requirement/Label"), "LEVEL 5");
 
     // Three blades are for sale at the first level, and the last takes the last coin.
     User().UpdateCoin(1 + 700 + 900, "test");
@@ -378,6 +380,54 @@ TEST_F(Screens, TheShopSellsWhatTheLevelAllowsAtARisingPrice) {
     Tap("ShopLayer/**/BackButton");
     Run(0.2f);
     EXPECT_THAT(Events({"ad_show"}), IsEmpty());
+}
+
+TEST_F(Screens, TheShopSaysHowEachLockedBladeIsGot) {
+    struct Case {
+        const char* tile;
+        const char* label;
+        const char* answer;
+    };
+    // At level 5, with the last blade two fifths forged and too few coins for the random unlock.
+    const Case cases[] = {
+        {"Blade11", "3 WINS", "WIN 3 MORE LEVELS TO FORGE IT"},
+        {"Blade4", "RANDOM", "RANDOM BLADE CAN GIVE IT NOW"},
+        {"Blade5", "LEVEL 8", "IN RANDOM BLADE FROM LEVEL 8\nOR FIND IT ON LEVEL 16"},
+        {"Blade6", "LEVEL 12", "FIND IT ON LEVEL 12\nOR RANDOM BLADE FROM LEVEL 12"},
+        {"Blade8", "LEVEL 19", "FIND IT ON LEVEL 19\nOR RANDOM BLADE FROM LEVEL 20"},
+        {"Blade10", "LEVEL 30", "IN RANDOM BLADE FROM LEVEL 30"},
+    };
+    BootWith(R"({"level": 5, "coin": 320, "bladeSuggestID": 11, "bladeSuggestPc": 40})");
+    Tap("GameLayer/**/ShopButton");
+    for (const auto& [tile, label, answer] : cases) {
+        SCOPED_TRACE(tile);
+        const std::string path = std::string("ShopLayer/**/") + tile;
+        EXPECT_TRUE(IsShown(path + "/Requirement"));
+        EXPECT_EQ(TextOf(path + "/Requirement/Label"), label);
+        Tap(path);
+        EXPECT_TRUE(IsShown("NotifyLayer"));
+        EXPECT_EQ(TextOf("NotifyLayer/**/Label"), answer);
+        EXPECT_EQ(User().bladeUsingId, 0);
+    }
+
+    // The random unlock looks out of reach while it is, and says what is missing.
+    const auto looksAvailable = [&] {
+        return Find("ShopLayer/**/UnlockButton").Require<AlphaGroup>().alpha == 1;
+    };
+    EXPECT_FALSE(looksAvailable());
+    Tap("ShopLayer/**/UnlockButton");
+    EXPECT_EQ(TextOf("NotifyLayer/**/Label"), "180 MORE COINS NEEDED");
+    EXPECT_EQ(User().coin, 320);
+    User().UpdateCoin(180, "test");
+    EXPECT_TRUE(looksAvailable());
+
+    // With every blade that the level allows owned, coins do not help.
+    for (const int id : {1, 2, 3, 4}) User().GetBladeSaveData(id).unlocked = true;
+    Manager().shopLayer->UpdateUI();
+    EXPECT_FALSE(looksAvailable());
+    Tap("ShopLayer/**/UnlockButton");
+    EXPECT_EQ(TextOf("NotifyLayer/**/Label"), "RANDOM BLADE HAS NO NEW BLADE\nUNTIL LEVEL 8");
+    EXPECT_EQ(User().coin, 500);
 }
 
 TEST_F(Screens, AnEquippedBladeIsSavedAtOnce) {
@@ -566,7 +616,11 @@ TEST_F(Screens, ThePowerUpOfferHoldsTheLevelBackAndGivesTheHandsForOneLevel) {
     WatchAd();
     Tap("PowerUpLayer/**/ClaimButton");
     const Node& hands = Game::Player().handAttack->GetNode();
-    EXPECT_TRUE(hands.IsActive() && IsShown("GameLayer/Hud/TapHint") && IsShown("GameLayer/Hud/Start"));
+    EXPECT_TRUE(hands.IsActive() && IsShown("GameLayer/Hud/Start"));
+    // Until the first touch the start cue is the one instruction; then the hint tells how the fists are used.
+    EXPECT_FALSE(IsShown("GameLayer/Hud/TapHint"));
+    StartLevel();
+    EXPECT_TRUE(IsShown("GameLayer/Hud/TapHint"));
 
     Manager().LoadLevel();
     Tap("PowerUpLayer/**/NoThanksButton");

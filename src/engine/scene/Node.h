@@ -123,9 +123,9 @@ public:
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetAllInChildren(Search search = Search::ActiveOnly) {
+    std::vector<T*> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> found;
-        ForEachInTree([&](Node& node) { node.Collect(found); }, search);
+        CollectInTree(found, search);
         return found;
     }
     // This node first, then its ancestors, nearest first.
@@ -153,6 +153,14 @@ private:
     void Collect(std::vector<T*>& found) const {
         for (const auto& component : components) {
             if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
+    }
+    // This node first, then its descendants, depth first.
+    template <class T>
+    void CollectInTree(std::vector<T*>& found, Search search) const {
+        Collect(found);
+        for (const auto& child : children) {
+            if (child->active || search == Search::All) child->CollectInTree(found, search);
         }
     }
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

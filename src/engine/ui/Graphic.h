@@ -20,6 +20,9 @@ public:
     bool raycastTarget = true;
     // Catches presses this far outside the rectangle too.
     float touchMargin = 0;
+    // Stands behind the interface and takes the presses that miss it, as a play area does. For a moment
+    // after the interface moves, a press on it goes to what was there before, which the player aimed at.
+    bool backdrop = false;
 };
 
 }  // namespace Engine

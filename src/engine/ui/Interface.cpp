@@ -1,6 +1,7 @@
 #include "engine/ui/Interface.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipMask.h"
@@ -14,6 +15,10 @@
 namespace Engine {
 
 namespace {
+
+// A player who sees the interface move needs about this long to aim again; a press that comes sooner was
+// aimed at where things were.
+constexpr double kRefitAimSeconds = 0.4;
 
 // `place` comes with what the node inherits, its own rectangle included.
 void CollectGraphics(const Node& node, PlacedGraphic place, std::vector<PlacedGraphic>& found) {
@@ -81,6 +86,36 @@ std::vector<Graphic*> Interface::Raycast(const Vec2& point) const {
 Node* Interface::PressTargetAt(const Vec2& point) const {
     const std::vector<Graphic*> hits = Raycast(point);
     return hits.empty() ? nullptr : FindHandler<PressHandler>(hits.front());
+}
+
+Node* Interface::Pressed() const {
+    return router->Pressed();
+}
+
+void Interface::NoteRefit() {
+    const double now = Time::RealNow();
+    // A banner grows over several frames, and each step refits; the player aimed before the first.
+    const bool isNewRun = now - std::exchange(refitAt, now) > kRefitAimSeconds;
+    if (!isNewRun) return;
+    beforeRefit.clear();
+    const std::vector<PlacedGraphic> all = Graphics();
+    for (const PlacedGraphic& placed : std::views::reverse(all)) {
+        if (!placed.CatchesPresses()) continue;
+        const Vec2 margin(placed.graphic->touchMargin);
+        const Rect reach{placed.rect.min - margin, placed.rect.max + margin};
+        beforeRefit.push_back(
+            {placed.graphic, Intersection(placed.clip, ScreenRectOf(placed.graphic->GetNode(), reach))});
+    }
+}
+
+std::optional<std::pair<Graphic*, Rect>> Interface::AimedBeforeRefit(const Vec2& point) const {
+    if (Time::RealNow() - refitAt > kRefitAimSeconds) return std::nullopt;
+    for (const Reach& reach : beforeRefit) {
+        if (!reach.area.Contains(point)) continue;
+        if (!reach.graphic || !reach.graphic->IsActiveAndEnabled()) return std::nullopt;
+        return std::pair(reach.graphic.Get(), reach.area);
+    }
+    return std::nullopt;
 }
 
 void Interface::Add(Canvas& canvas) {

@@ -4,6 +4,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
+#include <optional>
+#include <utility>
+
 namespace Engine {
 
 class Canvas;
@@ -40,12 +43,31 @@ public:
     // The node whose `PressHandler`s would hear of a press at a screen point; none when nobody would.
     Node* PressTargetAt(const Vec2& point) const;
 
+    // The node whose `PressHandler`s heard of the press that the finger holds; none once it lifts.
+    Node* Pressed() const;
+
+    // To be called just before something moves the interface under a finger that has not moved, as a
+    // safe area does when a banner comes or goes. For a moment after, a press on a backdrop goes to what
+    // the player saw under the finger.
+    void NoteRefit();
+    // What caught presses at a screen point before the latest refit, with the screen rectangle in which it
+    // did, while that refit is recent and the graphic is still shown; none otherwise.
+    std::optional<std::pair<Graphic*, Rect>> AimedBeforeRefit(const Vec2& point) const;
+
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void Run(Phase phase) override;
 
 private:
+    struct Reach {
+        Ref<Graphic> graphic;
+        Rect area;
+    };
+
     std::vector<Canvas*> canvases;
+    // What caught presses where before a run of refits began, topmost first, and when the run last refitted.
+    std::vector<Reach> beforeRefit;
+    double refitAt = -kInfinity;
     std::unique_ptr<PointerRouter> router;
 };
 

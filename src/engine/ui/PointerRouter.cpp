@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 
 #include <ranges>
+#include <tuple>
 #include <utility>
 
 namespace Engine {
@@ -50,6 +51,13 @@ void PointerRouter::Press() {
 
     pressedGraphic = GraphicUnderFinger();
     if (pressedGraphic) pressedArea = ScreenRectOf(pressedGraphic->GetNode());
+    // A press on the backdrop just after the interface moved was aimed at what stood there before.
+    if (pressedGraphic && pressedGraphic->backdrop) {
+        if (const auto aimed = interface.AimedBeforeRefit(event.position)) {
+            // Held to where it was, so that the release there still clicks it.
+            std::tie(pressedGraphic, pressedArea) = *aimed;
+        }
+    }
     pressed = FindHandler<PressHandler>(pressedGraphic);
     dragged = FindHandler<DragHandler>(pressedGraphic);
     Hover(FindHandler<HoverHandler>(pressedGraphic));

@@ -25,6 +25,9 @@ public:
     PointerRouter(const Interface& interface, const Input& input) : interface(interface), input(input) {}
 
     void Route();
+    // The node whose `PressHandler`s took the press that the finger still holds, until a drag of another
+    // node takes it over.
+    Node* Pressed() const { return pressed.Get(); }
 
 private:
     void Press();

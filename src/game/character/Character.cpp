@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
 #include "game/blade/DynamicSlasher.h"
 #include "game/blade/Sword.h"
 #include "game/character/HandAttack.h"
@@ -59,10 +60,10 @@ void Character::OnDestroy() {
 
 void Character::OnUpdate() {
     const Input& input = Input::Current();
-    // The settings hide the in-level display. A touch that opens, uses or closes them is not meant for the
-    // level.
-    if (input.WasPointerPressed()) isTouchOnLevel = true;
-    if (!GameManager::Inst->gameLayer->GetNode().IsActive()) isTouchOnLevel = false;
+    const GameLayer& display = *GameManager::Inst->gameLayer;
+    if (input.WasPointerPressed()) isTouchOnLevel = display.IsTouchOfLevel(Interface::Current().Pressed());
+    // The settings hide the in-level display, and a touch that closes them is not meant for the level either.
+    if (!display.GetNode().IsActive()) isTouchOnLevel = false;
     if (GameManager::Inst->state != GameState::Playing || !isTouchOnLevel) return;
     if (input.WasPointerPressed() || !input.WasPointerReleased()) return;
     if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(input.PointerPosition()))) {
@@ -76,6 +77,10 @@ void Character::Load() {
     CrossFade(Constant::StateRun, 0);
     UnActiveHand();
     UpdateSword();
+}
+
+bool Character::HoldsHands() const {
+    return handAttack->GetNode().IsActive();
 }
 
 void Character::SetHandMode(bool hands) {

@@ -22,6 +22,8 @@ public:
     void Load();
     void ActiveHand() { SetHandMode(true); }
     void UnActiveHand() { SetHandMode(false); }
+    // Whether the fists are out in place of the blade.
+    bool HoldsHands() const;
     // Puts a blade in the hand without equipping it.
     void SetSword(int swordID);
     // Fades to an animator state unless it is playing already or, when forced, starts it afresh.

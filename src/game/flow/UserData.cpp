@@ -26,8 +26,6 @@ struct Services::ValueFormat<Game::BladeDataSave> {
 namespace Game {
 namespace {
 
-constexpr int kFullSuggestion = 100;
-
 Services::SaveStore& Store() {
     return World::Current().Require<Services::SaveStore>();
 }
@@ -103,6 +101,14 @@ void UserData::UpdateCoin(int coinUpdate, const std::string& reason) {
     if (coinUpdate == 0) return;
     EventCenter::TriggerEvent(EventName::UpdateResource,
                               {Constant::AnalyticsParam, CurrencyParams{coinUpdate, "coin", reason}});
+}
+
+int UserData::WinsToForge(int id) const {
+    const auto record = bladeDatas.find(id);
+    const bool isOwned = record != bladeDatas.end() && record->second.unlocked;
+    if (id != bladeSuggestID || isOwned || bladeSuggestPc >= kFullSuggestion) return 0;
+    return (kFullSuggestion - std::max(bladeSuggestPc, 0) + kSuggestionPercentPerWin - 1) /
+           kSuggestionPercentPerWin;
 }
 
 void UserData::SetSuggestBlade() {

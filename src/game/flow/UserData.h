@@ -18,6 +18,10 @@ struct BladeDataSave {
 
 class UserData {
 public:
+    // The suggested blade fills by this share with each win, and is the player's to keep once full.
+    static constexpr int kSuggestionPercentPerWin = 20;
+    static constexpr int kFullSuggestion = 100;
+
     static UserData& Instance();
     UserData() { InitBladeData(); }
 
@@ -33,6 +37,8 @@ public:
     void UpdateCoin(int coinUpdate, const std::string& reason);
     // Draws another blade to work towards, once the present one is owned or was on offer.
     void SetSuggestBlade();
+    // How many more wins fill the suggested blade, if it is this one and is still filling; 0 otherwise.
+    int WinsToForge(int id) const;
 
     int level = Constant::StartLevel;
     int coin = 0;

@@ -4,6 +4,7 @@
 #include "engine/content/Schema.h"
 #include "game/level/Map.h"
 #include "game/level/PlayZone.h"
+#include "game/obstacle/SwordGift.h"
 
 namespace Game {
 
@@ -26,6 +27,19 @@ int LevelManager::GetMapIdx(int level) const {
     if (level < count) return level;
     const int cycle = 2 * count / 3;
     return count - cycle + (level - count) % cycle;
+}
+
+std::map<int, int> LevelManager::LevelsFindingBlades(int fromLevel) const {
+    std::map<int, int> found;
+    // Within as many levels as there are maps, every map that comes again has come.
+    const int count = static_cast<int>(mapPrefab.size());
+    for (int level = std::max(fromLevel, 0); level < std::max(fromLevel, 0) + count; ++level) {
+        const std::shared_ptr<Prefab>& map = mapPrefab[GetMapIdx(level)];
+        if (!map) continue;
+        for (const SwordGift* gift : map->Root().GetAllInChildren<SwordGift>(Search::All))
+            found.try_emplace(gift->swordID, level);
+    }
+    return found;
 }
 
 void LevelManager::CreateMap(int idx) {

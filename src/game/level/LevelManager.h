@@ -3,6 +3,8 @@
 
 #include "game/Prelude.h"
 
+#include <map>
+
 namespace Game {
 
 class Map;
@@ -13,6 +15,9 @@ public:
 
     // Levels beyond the list cycle over its last two thirds.
     int GetMapIdx(int level) const;
+    // For each blade that lies on the route of a map, the first level from `fromLevel` on that plays that
+    // map.
+    std::map<int, int> LevelsFindingBlades(int fromLevel) const;
     // Replaces the current map by a fresh copy.
     void CreateMap(int idx);
     void Load(int level) { CreateMap(GetMapIdx(level)); }

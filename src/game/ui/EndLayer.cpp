@@ -12,13 +12,6 @@
 
 namespace Game {
 
-namespace {
-
-constexpr int kPercentPerWin = 20;
-constexpr int kFullSuggestion = 100;
-
-}  // namespace
-
 void EndLayer::Describe(Schema<EndLayer>& schema) {
     schema.Required("popupWin", &EndLayer::popupWin)
         .Required("coinText", &EndLayer::coinText)
@@ -55,8 +48,8 @@ void EndLayer::ShowWin() {
 
     user.SetSuggestBlade();
     bladeUnlock->SetBlade();
-    user.bladeSuggestPc += kPercentPerWin;
-    bladeUnlock->UpdateValue(kPercentPerWin);
+    user.bladeSuggestPc += UserData::kSuggestionPercentPerWin;
+    bladeUnlock->UpdateValue(UserData::kSuggestionPercentPerWin);
 
     if (user.tempBladeId != user.bladeUsingId) OfferBlade(user.tempBladeId, NewSkinShowType::Keep);
 }
@@ -79,7 +72,8 @@ void EndLayer::OfferBlade(int bladeID, NewSkinShowType showType) {
 
 bool EndLayer::OfferFullSuggestion() {
     UserData& user = UserData::Instance();
-    if (user.bladeSuggestPc < kFullSuggestion || user.GetBladeSaveData(user.bladeSuggestID).unlocked)
+    if (user.bladeSuggestPc < UserData::kFullSuggestion ||
+        user.GetBladeSaveData(user.bladeSuggestID).unlocked)
         return false;
     OfferBlade(user.bladeSuggestID, NewSkinShowType::Watch);
     return true;

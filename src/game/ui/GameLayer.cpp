@@ -64,6 +64,9 @@ void GameLayer::Describe(Schema<GameLayer>& schema) {
         .Required("tutorial", &GameLayer::tutorial)
         .Required("tutorialTap", &GameLayer::tutorialTap)
         .Required("tutorialOverlay", &GameLayer::tutorialOverlay)
+        .Required("startCue", &GameLayer::startCue)
+        .Field("bladeStartText", &GameLayer::bladeStartText)
+        .Field("handStartText", &GameLayer::handStartText)
         .Field("ui", &GameLayer::ui)
         .Field("input", &GameLayer::input)
         .Field("inputColor", &GameLayer::inputColor)
@@ -95,6 +98,10 @@ std::vector<GameLayer::Area> GameLayer::ShownAreas() const {
     }
     add(*hitTargetFX->tapText);
     return areas;
+}
+
+bool GameLayer::IsTouchOfLevel(const Node* pressed) const {
+    return pressed && (pressed == &swordController->GetNode() || pressed == &hitTargetFX->GetNode());
 }
 
 void GameLayer::OnCreate() {
@@ -129,19 +136,51 @@ void GameLayer::OnLoadLevel() {
     progressBar->GetNode().SetActive(false);
     tutorial->SetActive(false);
     tutorialTap->SetActive(false);
+    hintAfterStart = nullptr;
     // A level can end with the prompt still up.
     hitTargetFX->Hide();
 }
 
 void GameLayer::ReadyToPlay() {
-    tutorial->SetActive(UserData::Instance().level < kFirstLevelWithoutHint);
     tutorialTap->SetActive(false);
+    hintAfterStart = UserData::Instance().level < kFirstLevelWithoutHint ? tutorial : Ref<Node>();
     swordController->GetNode().SetActive(true);
 }
 
 void GameLayer::StartPlay() {
     uiStart->SetActive(false);
     progressBar->GetNode().SetActive(true);
+    if (const Ref<Node> hint = std::exchange(hintAfterStart, nullptr)) hint->SetActive(true);
+}
+
+void GameLayer::ShowTapHint() {
+    tutorial->SetActive(false);
+    if (GameManager::Inst->state == GameState::Pause) {
+        hintAfterStart = tutorialTap;
+    } else {
+        tutorialTap->SetActive(true);
+    }
+}
+
+bool GameLayer::IsInstructing() const {
+    const auto shows = [](const Node& words) {
+        return words.IsActiveInHierarchy() && AlphaOf(words) >= kFaintestShown;
+    };
+    return shows(startCue->GetNode()) || shows(*tutorial) || shows(*tutorialTap) ||
+           shows(*hitTargetFX->tapText) || shows(*tutorialOverlay->slashTutorial);
+}
+
+void GameLayer::OnLateUpdate() {
+    if (!PlayZone::Inst) return;
+    const bool holdsHands = Player().HoldsHands();
+    const std::string& startText = holdsHands ? handStartText : bladeStartText;
+    if (!startText.empty() && startCue->text != startText) startCue->SetText(startText);
+    // What the moment asks for replaces the hint of the level's start.
+    if (hitTargetFX->tapText->IsActiveInHierarchy() ||
+        tutorialOverlay->slashTutorial->IsActiveInHierarchy()) {
+        tutorial->SetActive(false);
+        tutorialTap->SetActive(false);
+    }
 }
 
 void GameLayer::OnClickPlay() {

@@ -28,6 +28,13 @@ public:
     void ReadyToPlay();
     void StartPlay();
 
+    // Tells how the hands are used once the run is under way.
+    void ShowTapHint();
+    // Whether one of the display's instructions shows: the start cue, a hint, the tap prompt's words or the
+    // slash tutorial's hint. While one does, the words of the world keep quiet, so that the player is told
+    // one thing at a time.
+    bool IsInstructing() const;
+
     void OnClickPlay();
     void OnClickSetting();
     void OnClickSkin();
@@ -41,6 +48,11 @@ public:
     void OnSetColor();
     void OnClickOffBG();
     void OnClickHiddenButton() { ui->SetActive(!ui->IsActive()); }
+
+    // Whether a press that went to this node is a touch of the level itself, and so may be a tap on the
+    // world: one on the blade panel or on the tap prompt, whose tap is also the throw. A press on a button, a
+    // field or a popup is not.
+    bool IsTouchOfLevel(const Node* pressed) const;
 
     // A rectangle of the screen that a shown widget takes, in pixels.
     struct Area {
@@ -62,6 +74,10 @@ public:
     Ref<Node> tutorial;
     Ref<Node> tutorialTap;
     Ref<TutorialOverlay> tutorialOverlay;
+    // The words of the start cue, which say how the first touch is made with what the player holds.
+    Ref<Text> startCue;
+    std::string bladeStartText;
+    std::string handStartText;
     // What the developer panel hides, and its fields.
     Ref<Node> ui;
     Ref<TextField> input;
@@ -70,8 +86,12 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
 
     void UpdateResource();
+
+    // The hint that waits for the run to start, since until then the start cue is the instruction.
+    Ref<Node> hintAfterStart;
 };
 
 }  // namespace Game

@@ -56,9 +56,7 @@ void PowerUpLayer::OnRewarded() {
 
 void PowerUpLayer::OnClickClaim() {
     Player().ActiveHand();
-    const GameLayer& display = *GameManager::Inst->gameLayer;
-    display.tutorial->SetActive(false);
-    display.tutorialTap->SetActive(true);
+    GameManager::Inst->gameLayer->ShowTapHint();
     Hide();
 }
 

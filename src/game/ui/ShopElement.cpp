@@ -25,7 +25,6 @@ void ShopElement::Describe(Schema<ShopElement>& schema) {
 void ShopElement::Load() {
     ShowBladeIcon(*bladeImage, *data);
     ShowBladeIcon(*bladeGrayImage, *data);
-    levelRequiredText->SetText("Lv\n" + std::to_string(data->levelRequired));
     UpdateUI();
 }
 
@@ -59,11 +58,15 @@ void ShopElement::OnLock() {
     backGround->sprite = lockBG;
     usingBG->SetActive(false);
     bladeImage->GetNode().SetActive(false);
-    levelRequired->SetActive(UserData::Instance().level < data->levelRequired);
+    // The shop is not there yet while the tiles are made; its first refresh tells them.
+    const ShopLayer* shop = GameManager::Inst ? GameManager::Inst->shopLayer.Get() : nullptr;
+    levelRequired->SetActive(shop != nullptr);
+    if (shop) levelRequiredText->SetText(shop->WayToGet(*data).label);
 }
 
 void ShopElement::OnClick() {
-    if (IsOwned()) GameManager::Inst->shopLayer->OnClickElement(*data);
+    if (IsOwned()) return GameManager::Inst->shopLayer->OnClickElement(*data);
+    GameManager::Inst->shopLayer->SayHowToGet(*data);
 }
 
 }  // namespace Game

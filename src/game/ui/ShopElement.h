@@ -12,6 +12,7 @@ public:
 
     void Load();
     void UpdateUI();
+    // Equips an owned blade, and says how a locked one is got.
     void OnClick();
     bool IsOwned() const;
 
@@ -24,6 +25,7 @@ public:
     // The coloured icon hides the grey one once the blade is owned.
     Ref<Image> bladeImage;
     Ref<Image> bladeGrayImage;
+    // Says, on a locked tile, the soonest way to get the blade.
     Ref<Node> levelRequired;
     Ref<Text> levelRequiredText;
 

@@ -1,6 +1,7 @@
 #include "game/ui/ShopLayer.h"
 
 #include "engine/content/Schema.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/effects/Slave.h"
@@ -8,7 +9,9 @@
 #include "game/flow/EventCenter.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UserData.h"
+#include "game/level/LevelManager.h"
 #include "game/ui/NewSkinLayer.h"
+#include "game/ui/NotifyLayer.h"
 #include "game/ui/ShopElement.h"
 
 namespace Game {
@@ -22,8 +25,15 @@ constexpr int kCoinsPerAd = 200;
 // overflows.
 constexpr int kMostPurchases = 10000;
 
+// How much a button that can give nothing shows of itself.
+constexpr float kUnavailableAlpha = 0.45f;
+
 int Purchases() {
     return std::clamp(UserData::Instance().bladeBuyCount, 0, kMostPurchases);
+}
+
+std::string Counted(int count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 }  // namespace
@@ -33,6 +43,7 @@ void ShopLayer::Describe(Schema<ShopLayer>& schema) {
         .Required("previewBlade", &ShopLayer::previewBlade)
         .Required("previewName", &ShopLayer::previewName)
         .Required("randomPrice", &ShopLayer::randomPrice)
+        .Required("randomLook", &ShopLayer::randomLook)
         .Required("content", &ShopLayer::content)
         .Required("listBlade", &ShopLayer::listBlade)
         .Handler("GetListBlade", &ShopLayer::GetListBlade)
@@ -57,9 +68,11 @@ void ShopLayer::Show() {
 
 void ShopLayer::UpdateUI() {
     const UserData& user = UserData::Instance();
-    UpdateResource();
     price = kFirstPrice + kPriceStep * Purchases();
     randomPrice->SetText("-" + std::to_string(price));
+    UpdateResource();
+    levelsFindingBlades =
+        LevelManager::Inst ? LevelManager::Inst->LevelsFindingBlades(user.level) : std::map<int, int>();
 
     const std::shared_ptr<ShopBlade> equipped = user.GetBladeConfig(user.bladeUsingId);
     ShowBladeIcon(*previewBlade, *equipped);
@@ -69,6 +82,42 @@ void ShopLayer::UpdateUI() {
 
 void ShopLayer::UpdateResource() {
     coinText->SetText(std::to_string(UserData::Instance().coin));
+    const bool canBuy = UserData::Instance().coin >= price && WhyNoRandomBlade().empty();
+    randomLook->alpha = canBuy ? 1 : kUnavailableAlpha;
+}
+
+ShopLayer::Way ShopLayer::WayToGet(const ShopBlade& data) const {
+    const UserData& user = UserData::Instance();
+    if (const int wins = user.WinsToForge(data.id)) {
+        return {Counted(wins, "WIN", "WINS"),
+                "WIN " + Counted(wins, "MORE LEVEL", "MORE LEVELS") + " TO FORGE IT"};
+    }
+    if (data.levelRequired <= user.level) return {"RANDOM", "RANDOM BLADE CAN GIVE IT NOW"};
+
+    const std::string random = "RANDOM BLADE FROM LEVEL " + std::to_string(data.levelRequired);
+    const auto found = levelsFindingBlades.find(data.id);
+    if (found == levelsFindingBlades.end())
+        return {"LEVEL " + std::to_string(data.levelRequired), "IN " + random};
+    // Finding it costs no coins, so it comes first when it is as soon.
+    const std::string findIt = "FIND IT ON LEVEL " + std::to_string(found->second);
+    if (found->second <= data.levelRequired)
+        return {"LEVEL " + std::to_string(found->second), findIt + "\nOR " + random};
+    return {"LEVEL " + std::to_string(data.levelRequired), "IN " + random + "\nOR " + findIt};
+}
+
+void ShopLayer::SayHowToGet(const ShopBlade& data) const {
+    GameManager::Inst->notifyLayer->Show(WayToGet(data).answer);
+}
+
+std::string ShopLayer::WhyNoRandomBlade() const {
+    if (GetRandomBlade()) return "";
+    std::optional<int> nextLevel;
+    for (const ShopElement* tile : listBlade) {
+        if (tile->IsOwned()) continue;
+        nextLevel = std::min(nextLevel.value_or(tile->data->levelRequired), tile->data->levelRequired);
+    }
+    if (!nextLevel) return "EVERY BLADE IS YOURS";
+    return "RANDOM BLADE HAS NO NEW BLADE\nUNTIL LEVEL " + std::to_string(*nextLevel);
 }
 
 void ShopLayer::OnClickElement(const ShopBlade& data) {
@@ -83,9 +132,14 @@ void ShopLayer::OnClickElement(const ShopBlade& data) {
 
 void ShopLayer::OnClickUnlockRandom() {
     UserData& user = UserData::Instance();
-    if (user.coin < price) return;
+    // What it could not give comes first: coins would not help.
+    if (const std::string why = WhyNoRandomBlade(); !why.empty())
+        return GameManager::Inst->notifyLayer->Show(why);
+    if (user.coin < price) {
+        const int missing = price - user.coin;
+        return GameManager::Inst->notifyLayer->Show(Counted(missing, "MORE COIN", "MORE COINS") + " NEEDED");
+    }
     const ShopElement* tile = GetRandomBlade();
-    if (!tile) return;
 
     UnlockBlade(tile->data->id);
     user.bladeBuyCount = Purchases() + 1;

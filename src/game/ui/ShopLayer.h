@@ -3,6 +3,12 @@
 
 #include "game/ui/Layer.h"
 
+#include <map>
+
+namespace Engine {
+class AlphaGroup;
+}
+
 namespace Game {
 
 class ShopElement;
@@ -22,6 +28,15 @@ public:
     // Makes `listBlade` the tiles below `content`.
     void GetListBlade();
 
+    // How a locked blade is got, the soonest way first: a few words for its tile, and a whole answer.
+    struct Way {
+        std::string label;
+        std::string answer;
+    };
+    Way WayToGet(const ShopBlade& data) const;
+    // Answers a tap on a locked blade's tile.
+    void SayHowToGet(const ShopBlade& data) const;
+
     void OnClickElement(const ShopBlade& data);
     void OnClickUnlockRandom();
     void OnClickAds();
@@ -31,6 +46,8 @@ public:
     Ref<Image> previewBlade;
     Ref<Text> previewName;
     Ref<Text> randomPrice;
+    // Fades the random-unlock button while it can give nothing; a tap on it then says why.
+    Ref<AlphaGroup> randomLook;
     Ref<Node> content;
     // Also the catalogue in which the rest of the game looks blades up.
     std::vector<Ref<ShopElement>> listBlade;
@@ -40,8 +57,12 @@ private:
     void OnDestroy() override;
 
     void UpdateResource();
+    // Why the random unlock can give nothing now, or nothing when it can.
+    std::string WhyNoRandomBlade() const;
 
     int price = 0;
+    // From `LevelManager::LevelsFindingBlades` at the player's level, as of the last `UpdateUI`.
+    std::map<int, int> levelsFindingBlades;
 };
 
 }  // namespace Game

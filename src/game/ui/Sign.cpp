@@ -25,7 +25,13 @@ float GapBetween(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void Sign::Describe(Schema<Sign>&) {}
+void Sign::Describe(Schema<Sign>& schema) {
+    schema.Field("handText", &Sign::handText);
+}
+
+void Sign::OnCreate() {
+    if (const TextMesh* words = GetNode().Get<TextMesh>()) bladeText = words->text;
+}
 
 std::optional<Rect> Sign::ScreenRect() const {
     const Camera* camera = Player().camera.Get();
@@ -40,16 +46,24 @@ std::optional<Rect> Sign::ScreenRect() const {
     return Rect{Vec2(seen) - half, Vec2(seen) + half};
 }
 
-void Sign::OnLateUpdate() {
-    TextMesh* words = GetNode().Get<TextMesh>();
-    if (!words || !GameManager::Inst || !GameManager::Inst->gameLayer) return;
+float Sign::ClearanceShare() const {
     const std::optional<Rect> rect = ScreenRect();
-    if (!rect) return;
+    if (!rect) return 0;
     float gap = kInfinity;
     for (const GameLayer::Area& area : GameManager::Inst->gameLayer->ShownAreas()) {
         gap = std::min(gap, GapBetween(*rect, area.rect));
     }
-    shown = Clamp01(gap / (kFadeShare * World::Current().GetScreen().PhoneWidth()));
+    return Clamp01(gap / (kFadeShare * World::Current().GetScreen().PhoneWidth()));
+}
+
+void Sign::OnLateUpdate() {
+    TextMesh* words = GetNode().Get<TextMesh>();
+    if (!words || !GameManager::Inst || !GameManager::Inst->gameLayer || !PlayZone::Inst) return;
+    words->text = Player().HoldsHands() ? handText : bladeText;
+    // Before the run the start cue speaks, also while it waits out the camera's introduction.
+    const bool keepsQuiet = words->text.empty() || GameManager::Inst->state != GameState::Playing ||
+                            GameManager::Inst->gameLayer->IsInstructing();
+    shown = keepsQuiet ? 0 : ClearanceShare();
     words->OwnMaterial()->properties.SetColor("_Color", Color{1, 1, 1, shown});
 }
 

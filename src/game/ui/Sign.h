@@ -1,5 +1,6 @@
 // A few words in the world, over the lane. They read from afar, and fade before they reach the in-level
-// display, so that they never pass under its texts.
+// display, so that they never pass under its texts. They speak only during the run and while the display
+// does not instruct, and say `handText` to a player with the fists, or nothing when there is none.
 #pragma once
 
 #include "game/Prelude.h"
@@ -17,10 +18,18 @@ public:
     // Where the words are drawn, in pixels; none when they are behind the camera.
     std::optional<Rect> ScreenRect() const;
 
+    // What it says when the fists are out; empty when it has nothing to say to them.
+    std::string handText;
+
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
+    // Between 0 and 1: how far the words are from the display's widgets.
+    float ClearanceShare() const;
 
     float shown = 1;
+    // What it says to the blade.
+    std::string bladeText;
 };
 
 }  // namespace Game

@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
 #include "game/bullet/DirectionBullet.h"
+#include "game/character/Character.h"
 #include "game/effects/Slave.h"
 #include "game/flow/Constant.h"
+#include "game/level/PlayZone.h"
 #include "game/obstacle/Chest.h"
 
 namespace Game {
@@ -40,6 +42,8 @@ void TutorialOverlay::Show(Node& node, bool isShowSlashTut) {
     Slave::CrossFadeAnimation(panel->Require<Animator>(), "ZoomIn", Constant::SoftTransitionTime);
     // A level that has just ended has hidden the screen that this is on.
     if (!isShowSlashTut || !GetNode().IsActiveInHierarchy()) return;
+    // The fists do not slash; the tap hint has told how they are used.
+    if (Player().HoldsHands()) return;
     StopAllRoutines();
     TurnHintAlong(node);
     StartRoutine(ShowHintLater());

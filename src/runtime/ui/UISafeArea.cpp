@@ -3,7 +3,9 @@
 #include "engine/content/Schema.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -64,6 +66,8 @@ void UISafeArea::AlignToWorldSpaceBottomTrans(const Ref<Node>& bottomTrans) {
 
 void UISafeArea::Refresh() {
     if (!_panel) return;
+    const uint64_t frame = Time::Frame();
+    _wasOnScreen = std::exchange(_lastRefreshFrame, frame) + 1 == frame;
     const Rect area = GetSafeArea();
     const Vec2 screenSize = World::Current().GetScreen().Size();
     bool isDue = area != _lastSafeArea || screenSize != _lastScreenSize;
@@ -103,7 +107,11 @@ void UISafeArea::ApplySafeArea(Rect area) {
         const float top = bannerTop ? std::min(area.max.y, screen.y - _lastBannerSize.y) : area.max.y;
         const Vec2 min(area.min.x / screen.x, std::max(bottom / screen.y, _lastWorldSpaceBottomSize));
         const Vec2 max(area.max.x / screen.x, std::min(top / screen.y, _lastWorldSpaceTopSize));
-        if (min.x >= 0 && min.y >= 0 && max.x >= 0 && max.y >= 0) _panel->SetAnchors(min, max);
+        if (min.x >= 0 && min.y >= 0 && max.x >= 0 && max.y >= 0) {
+            // A panel that was not on the screen in the last frame moves nothing that the player saw.
+            if (_wasOnScreen) Interface::Current().NoteRefit();
+            _panel->SetAnchors(min, max);
+        }
     }
     if (logging) {
         Log::Info("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",

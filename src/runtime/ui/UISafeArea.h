@@ -47,6 +47,9 @@ private:
     float _currentWorldSpaceTopSize = 1;
     float _lastWorldSpaceBottomSize = 0;
     float _currentWorldSpaceBottomSize = 0;
+    // Whether the panel was refreshed, and so on the screen, in the frame before this one.
+    uint64_t _lastRefreshFrame = 0;
+    bool _wasOnScreen = false;
 };
 
 }  // namespace Zamtor::Runtime

@@ -202,9 +202,10 @@ TEST_F(LevelCycle, WaitsForTheFirstTouchThenRunsToAWin) {
     EXPECT_EQ(State(), GameState::Pause) << "the camera is still on its way";
     StepSeconds(3);
     EXPECT_TRUE(Near(Player().GetNode().Position(), {0, 0, 0}));
-    EXPECT_TRUE(Display().tutorial->IsActive());
+    EXPECT_FALSE(Display().tutorial->IsActive()) << "until the first touch the start cue is the instruction";
 
     StartPlay();
+    EXPECT_TRUE(Display().tutorial->IsActive());
     Tap(World::Current().GetScreen().Size() * 0.5f);
     EXPECT_EQ(Heard(EventName::StartLevel), 1);
     EXPECT_FALSE(Display().uiStart->IsActive());

@@ -154,6 +154,8 @@ TEST_F(LevelDisplay, NoWidgetLiesOverAnotherInAnyWindowEvenAfterAResize) {
 }
 
 TEST_F(LevelDisplay, ASignReadsFromAfarAndFadesBeforeItReachesTheDisplay) {
+    // Past the first level, whose hint keeps the words of the world quiet while it shows.
+    UserData::Instance().level = 2;
     for (const glm::ivec2 size : kWindows) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Resize(size);
