@@ -1,5 +1,7 @@
 #include "game/blade/ClearOfCamera.h"
 
+#include "engine/content/Schema.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -8,6 +10,7 @@
 #include "game/character/Character.h"
 #include "game/level/PlayZone.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -36,6 +39,8 @@ std::array<Vec3, 8> CornersOf(const Renderer& renderer) {
 }
 
 }  // namespace
+
+void ClearOfCamera::Describe(Schema<ClearOfCamera>&) {}
 
 float ClearOfCamera::Coverage(const Camera& camera, const Vec3& offset) const {
     const Node& eye = camera.GetNode();
@@ -110,6 +115,11 @@ void ClearOfCamera::ShoveAside(const Vec3& camera, const Vec3& approach) {
 
 void ClearOfCamera::Shrink() {
     Node& piece = GetNode();
+    // What still stands is no longer there to be met as it goes.
+    const std::vector<RigidBody*> bodies = Bodies();
+    if (std::ranges::all_of(bodies, &RigidBody::isKinematic)) {
+        for (Collider* collider : piece.GetAllInChildren<Collider>()) collider->SetEnabled(false);
+    }
     Tweens::Kill(piece);
     Tweens::Scale(piece, Vec3(0), kShrinkTime);
     if (onShrink) onShrink();

@@ -1,5 +1,6 @@
-// Keeps a cut piece out of the player's eyes as the runner goes on past what it has cut: a piece that would
-// soon fill the view is shoved aside, and one that the camera would go into shrinks away at once.
+// Keeps a cut piece, or a thing left uncut in the lane, out of the player's eyes as the runner goes on past it:
+// a piece that would soon fill the view is shoved aside, and one that the camera would go into shrinks away at
+// once. A thing that stands where it is cannot be shoved, and shrinks away before the camera reaches it.
 #pragma once
 
 #include "game/Prelude.h"
@@ -16,6 +17,8 @@ namespace Game {
 
 class ClearOfCamera : public Component {
 public:
+    static void Describe(Schema<ClearOfCamera>& schema);
+
     // The share of the screen above which a piece that the camera comes nearer to is in the way.
     static constexpr float kMostOfTheView = 0.4f;
     // Above this share a piece fills the view, and shrinks away.

@@ -1,0 +1,39 @@
+// What the runner sees over whole levels of the real game: nothing in the level takes over the view.
+#include "playtest/Session.h"
+#include "playtest/ViewWatch.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Playtest::Session;
+
+constexpr int kMapCount = 30;
+// Past this share the player no longer sees what comes, nor where the runner is.
+constexpr float kMostOfTheView = 0.6f;
+
+// Every map, played to win and not played at all, each from its load to its end. ViewWatch says how the
+// screen's share and the camera's place inside a thing are measured.
+TEST(TheView, IsNeverTakenOverNorIsTheCameraInsideAThing) {
+    for (int map = getenv("VIEWMAP") ? atoi(getenv("VIEWMAP")) : 0; map < (getenv("VIEWMAP") ? atoi(getenv("VIEWMAP")) + 1 : kMapCount); ++map) {
+        for (const char* player : {"skilled", "idle"}) {
+            const Testing::TempFolder data;
+            Session session({.app = {.dataFolder = data.Path(), .seed = 1}, .level = map, .player = player});
+            Playtest::ViewWatch watch;
+            std::optional<Playtest::PlayRecord> play;
+            for (int frame = 0; !play; ++frame) {
+                play = session.Step();
+                watch.Look(frame);
+            }
+            const Playtest::ViewRecord& view = watch.Record();
+            std::printf("map %d, %s: %s, largest share %.3f (%s), near plane inside %d (%s)\n", map, player,
+                        play->result.c_str(), view.mostShare, view.mostWhat.c_str(), view.nearPlaneInside,
+                        view.firstInside.c_str());
+            EXPECT_LE(view.mostShare, kMostOfTheView) << "map " << map << ", " << player << ": " << view.mostWhat;
+            EXPECT_EQ(view.nearPlaneInside, 0) << "map " << map << ", " << player << ": " << view.firstInside;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Watches what the player's camera sees of each thing in the level: the largest share of the screen that any one
+// of them takes in any frame, and every frame in which the camera's near plane lies inside one of them.
+//
+// The things are the enemies, the props, the checkpoints' own models, the shots and the cut pieces; not the
+// scenery, not the runner's own blade or fists, and not particle effects. A thing's share is the area of the
+// union of the rectangles that the boxes round its meshes cover on the screen, one box for each renderer (a plain
+// mesh's own box turned with it, a skinned mesh's box round its current pose), with the parts of a box behind
+// the near plane cut off there, and each rectangle clipped to the screen. The camera is inside a thing when the
+// rectangle of its near plane meets one of those boxes or the world box of one of its enabled colliders.
+#pragma once
+
+#include "engine/render/Camera.h"
+
+#include <string>
+
+namespace Playtest {
+
+struct ViewRecord {
+    float mostShare = 0;
+    // What took it, and when, in frames of the play.
+    std::string mostWhat;
+    int nearPlaneInside = 0;
+    std::string firstInside;
+};
+
+class ViewWatch {
+public:
+    // Call after each frame of a play.
+    void Look(int frame);
+    const ViewRecord& Record() const { return record; }
+
+    // The share of the camera's screen that the boxes round one thing's meshes cover.
+    static float BoxShareOf(Engine::Node& thing, const Engine::Camera& camera);
+    // The share of the camera's screen that one thing's triangles cover.
+    static float ShareOf(Engine::Node& thing, const Engine::Camera& camera);
+    // Whether the camera's near plane lies inside one of its boxes.
+    static bool IsAround(Engine::Node& thing, const Engine::Camera& camera);
+
+private:
+    ViewRecord record;
+};
+
+}  // namespace Playtest
