@@ -16,7 +16,7 @@ constexpr float kMostOfTheView = 0.6f;
 // Every map, played to win and not played at all, each from its load to its end. ViewWatch says how the
 // screen's share and the camera's place inside a thing are measured.
 TEST(TheView, IsNeverTakenOverNorIsTheCameraInsideAThing) {
-    for (int map = getenv("VIEWMAP") ? atoi(getenv("VIEWMAP")) : 0; map < (getenv("VIEWMAP") ? atoi(getenv("VIEWMAP")) + 1 : kMapCount); ++map) {
+    for (int map = 0; map < kMapCount; ++map) {
         for (const char* player : {"skilled", "idle"}) {
             const Testing::TempFolder data;
             Session session({.app = {.dataFolder = data.Path(), .seed = 1}, .level = map, .player = player});
@@ -30,7 +30,8 @@ TEST(TheView, IsNeverTakenOverNorIsTheCameraInsideAThing) {
             std::printf("map %d, %s: %s, largest share %.3f (%s), near plane inside %d (%s)\n", map, player,
                         play->result.c_str(), view.mostShare, view.mostWhat.c_str(), view.nearPlaneInside,
                         view.firstInside.c_str());
-            EXPECT_LE(view.mostShare, kMostOfTheView) << "map " << map << ", " << player << ": " << view.mostWhat;
+            EXPECT_LE(view.mostShare, kMostOfTheView)
+                << "map " << map << ", " << player << ": " << view.mostWhat;
             EXPECT_EQ(view.nearPlaneInside, 0) << "map " << map << ", " << player << ": " << view.firstInside;
         }
     }

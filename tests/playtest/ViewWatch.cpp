@@ -16,10 +16,10 @@
 #include "game/ui/Sign.h"
 #include "kerfline/utility/MeshTarget.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <fmt/core.h>
 
 namespace Playtest {
 
@@ -33,7 +33,8 @@ struct Box {
     Bounds local;
 };
 
-// Words are drawn on a flat card of their size, turned to the camera when they face it; faded, they are not seen.
+// Words are drawn on a flat card of their size, turned to the camera when they face it; faded, they are not
+// seen.
 std::optional<Box> CardOf(TextMesh& words, const Camera& camera) {
     const Node& node = words.GetNode();
     if (const Game::Sign* sign = node.Get<Game::Sign>(); sign && sign->Shown() <= 0) return {};
@@ -81,7 +82,8 @@ std::optional<Rect> RectOf(const Box& box, const Camera& camera) {
     const Node& eye = camera.GetNode();
     const Quat toView = Inverse(eye.Rotation());
     std::array<Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i) corners[i] = toView * (TransformPoint(box.toWorld, box.local.Corner(i)) - eye.Position());
+    for (int i = 0; i < 8; ++i)
+        corners[i] = toView * (TransformPoint(box.toWorld, box.local.Corner(i)) - eye.Position());
     const Vec2 halfView = camera.HalfViewSize();
     const float nearest = camera.nearClip;
     Rect rect{Vec2(kInfinity), Vec2(-kInfinity)};
@@ -116,7 +118,8 @@ float UnionArea(const std::vector<Rect>& rects) {
         for (size_t j = 0; j + 1 < ys.size(); ++j) {
             const Vec2 middle((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2);
             const bool covered = std::ranges::any_of(rects, [&](const Rect& rect) {
-                return glm::all(glm::greaterThan(middle, rect.low)) && glm::all(glm::lessThan(middle, rect.high));
+                return glm::all(glm::greaterThan(middle, rect.low)) &&
+                       glm::all(glm::lessThan(middle, rect.high));
             });
             if (covered) area += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
         }
@@ -137,7 +140,8 @@ bool Meets(std::vector<Vec3> polygon, const Box& box) {
                 const Vec3& a = polygon[i];
                 const Vec3& b = polygon[(i + 1) % polygon.size()];
                 if (inside(a)) kept.push_back(a);
-                if (inside(a) != inside(b)) kept.push_back(glm::mix(a, b, (limit - a[axis]) / (b[axis] - a[axis])));
+                if (inside(a) != inside(b))
+                    kept.push_back(glm::mix(a, b, (limit - a[axis]) / (b[axis] - a[axis])));
             }
             polygon = std::move(kept);
             if (polygon.empty()) return false;
@@ -176,7 +180,6 @@ std::vector<Node*> ThingsInTheLevel() {
     }
     return things;
 }
-
 
 // The cells of a grid over the screen whose middles the thing's triangles cover, as a share of all of them.
 class Coverage {
@@ -255,7 +258,9 @@ void AddBox(Coverage& coverage, const Box& box) {
     static constexpr std::array<std::array<int, 4>, 6> kFaces{
         {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}}};
     for (const auto& face : kFaces) {
-        const auto at = [&](int corner) { return TransformPoint(box.toWorld, box.local.Corner(face[corner])); };
+        const auto at = [&](int corner) {
+            return TransformPoint(box.toWorld, box.local.Corner(face[corner]));
+        };
         coverage.Add(at(0), at(1), at(2));
         coverage.Add(at(0), at(2), at(3));
     }
@@ -277,12 +282,15 @@ float ViewWatch::ShareOf(Node& thing, const Camera& camera) {
         if (!renderer->IsEnabled() || dynamic_cast<const ParticleEffect*>(renderer)) continue;
         if (const auto* plain = dynamic_cast<const MeshRenderer*>(renderer); plain && plain->mesh) {
             const Mat4 toWorld = plain->GetNode().LocalToWorld();
-            AddTriangles(coverage, *plain->mesh, [&](const Vec3& point) { return TransformPoint(toWorld, point); });
-        } else if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(renderer); skin && skin->mesh) {
+            AddTriangles(coverage, *plain->mesh,
+                         [&](const Vec3& point) { return TransformPoint(toWorld, point); });
+        } else if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+                   skin && skin->mesh) {
             const Node& node = skin->GetNode();
             MeshData posed = skin->Bake();
             posed.submeshes = skin->mesh->submeshes;
-            AddTriangles(coverage, posed, [&](const Vec3& point) { return node.Position() + node.Rotation() * point; });
+            AddTriangles(coverage, posed,
+                         [&](const Vec3& point) { return node.Position() + node.Rotation() * point; });
         } else if (dynamic_cast<TextMesh*>(renderer) || dynamic_cast<SpriteRenderer*>(renderer)) {
             if (const std::optional<Box> card = CardOf(*renderer, camera)) AddBox(coverage, *card);
         } else if (const Bounds world = renderer->WorldBounds(); !world.IsEmpty()) {
@@ -308,11 +316,8 @@ void ViewWatch::Look(int frame) {
     for (Node* thing : ThingsInTheLevel()) {
         // The boxes cover no less than the triangles in them, so a thing whose boxes cover less needs no
         // closer look.
-        const bool debug = getenv("VIEWDEBUG") != nullptr;
-        if (BoxShareOf(*thing, *camera) > (debug ? 0.5f : record.mostShare)) {
-            const float share = ShareOf(*thing, *camera);
-            if (debug && share > 0.5f) fmt::print("DBG {} f{} share {:.2f} dist {:.2f} eye {:.2f} hp {}\n", thing->name, frame, share, glm::distance(thing->Position(), Game::Player().GetNode().Position()), glm::distance(thing->Position(), camera->GetNode().Position()), Game::Player().health->value);
-            if (share > record.mostShare) {
+        if (BoxShareOf(*thing, *camera) > record.mostShare) {
+            if (const float share = ShareOf(*thing, *camera); share > record.mostShare) {
                 record.mostShare = share;
                 record.mostWhat = fmt::format("{} at frame {}", thing->name, frame);
             }

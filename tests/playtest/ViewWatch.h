@@ -1,12 +1,14 @@
-// Watches what the player's camera sees of each thing in the level: the largest share of the screen that any one
-// of them takes in any frame, and every frame in which the camera's near plane lies inside one of them.
+// Watches what the player's camera sees of each thing in the level: the largest share of the screen that any
+// one of them takes in any frame, and every frame in which the camera's near plane lies inside one of them.
 //
 // The things are the enemies, the props, the checkpoints' own models, the shots and the cut pieces; not the
-// scenery, not the runner's own blade or fists, and not particle effects. A thing's share is the area of the
-// union of the rectangles that the boxes round its meshes cover on the screen, one box for each renderer (a plain
-// mesh's own box turned with it, a skinned mesh's box round its current pose), with the parts of a box behind
-// the near plane cut off there, and each rectangle clipped to the screen. The camera is inside a thing when the
-// rectangle of its near plane meets one of those boxes or the world box of one of its enabled colliders.
+// scenery, not the runner's own blade or fists, and not particle effects. A thing's share of the screen is
+// the share of the cells of a 27 by 48 grid over the screen whose middles its triangles cover, as the camera
+// sees them: each renderer's mesh in its current pose (a skinned one baked), words and sprites as the flat
+// cards that they are drawn on, with the parts of triangles behind the near plane cut off there. The camera
+// is inside a thing when the rectangle of its near plane meets the box round one of its meshes (a plain
+// mesh's own box turned with it, a skinned mesh's box round its bones, a card) or the world box of one of its
+// enabled colliders.
 #pragma once
 
 #include "engine/render/Camera.h"

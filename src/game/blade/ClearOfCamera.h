@@ -1,6 +1,7 @@
-// Keeps a cut piece, or a thing left uncut in the lane, out of the player's eyes as the runner goes on past it:
-// a piece that would soon fill the view is shoved aside, and one that the camera would go into shrinks away at
-// once. A thing that stands where it is cannot be shoved, and shrinks away before the camera reaches it.
+// Keeps a cut piece, or a thing left uncut in the lane, out of the player's eyes as the runner goes on past
+// it: a piece that would soon fill the view is shoved aside, and one that the camera would go into shrinks
+// away at once. A thing that stands where it is cannot be shoved, and shrinks away before the camera reaches
+// it.
 #pragma once
 
 #include "game/Prelude.h"
@@ -36,7 +37,9 @@ private:
     void OnLateUpdate() override;
     void ShoveAside(const Vec3& camera, const Vec3& approach);
     void Shrink();
-    std::vector<Engine::RigidBody*> Bodies();
+    std::vector<Engine::RigidBody*> Bodies() const;
+    // Not yet cut, nor knocked loose.
+    bool IsStanding() const;
     Vec3 PieceVelocity();
     Vec3 Centre();
 

@@ -54,6 +54,7 @@ void MeleeAttack::Attack() {
 Routine MeleeAttack::Strike() {
     while (!IsPlayerWithin(range)) co_await NextFrame();
     if (Lists(targetTags, Player().GetNode().tag)) Hurt(Player().GetNode());
+    landed = true;
 }
 
 void MeleeAttack::Hurt(Node& target) {
@@ -64,7 +65,8 @@ void MeleeAttack::Hurt(Node& target) {
 }
 
 void MeleeAttack::OnTriggerEnter(Collider& other) {
-    if (Lists(targetTags, other.GetNode().tag)) Hurt(other.GetNode());
+    // A strike that has landed is the enemy's one blow.
+    if (!landed && Lists(targetTags, other.GetNode().tag)) Hurt(other.GetNode());
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
-// Strikes once, timed to land as the player arrives at arm's reach: the enemy stands and the blow lands there,
-// before the runner's eye comes up against its body. Touching the enemy hurts too, before the strike or after.
+// Strikes once, timed to land as the player arrives at arm's reach: the enemy stands and the blow lands
+// there, before the runner's eye comes up against its body. Touching the enemy hurts too, before the strike
+// or after.
 #pragma once
 
 #include "engine/physics/Contacts.h"
@@ -26,6 +27,8 @@ private:
     // Waits for the runner to come within reach, through the frames in which the stopped attack is disabled.
     Routine Strike();
     void Hurt(Node& target);
+
+    bool landed = false;
 };
 
 }  // namespace Game
