@@ -8,11 +8,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
+#include "game/bullet/DirectionBullet.h"
 #include "game/character/Character.h"
 #include "game/character/Health.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Map.h"
 #include "game/level/PlayZone.h"
+#include "game/ui/GameLayer.h"
+#include "game/ui/ScreenMarker.h"
 #include "game/ui/Sign.h"
 #include "kerfline/utility/MeshTarget.h"
 
@@ -26,6 +30,9 @@ namespace Playtest {
 using namespace Engine;
 
 namespace {
+
+// Smaller than this on both sides, a mark is not seen.
+constexpr float kLeastSeenPixels = 0.5f;
 
 // A box in its own frame, and that frame's place in the world.
 struct Box {
@@ -73,12 +80,12 @@ std::vector<Box> MeshBoxesOf(Node& thing, const Camera& camera) {
     return boxes;
 }
 
-struct Rect {
+struct Extent {
     Vec2 low, high;
 };
 
 // In the screen's units, -1 to 1 across; empty when the box lies wholly behind the near plane.
-std::optional<Rect> RectOf(const Box& box, const Camera& camera) {
+std::optional<Extent> RectOf(const Box& box, const Camera& camera) {
     const Node& eye = camera.GetNode();
     const Quat toView = Inverse(eye.Rotation());
     std::array<Vec3, 8> corners;
@@ -86,7 +93,7 @@ std::optional<Rect> RectOf(const Box& box, const Camera& camera) {
         corners[i] = toView * (TransformPoint(box.toWorld, box.local.Corner(i)) - eye.Position());
     const Vec2 halfView = camera.HalfViewSize();
     const float nearest = camera.nearClip;
-    Rect rect{Vec2(kInfinity), Vec2(-kInfinity)};
+    Extent rect{Vec2(kInfinity), Vec2(-kInfinity)};
     const auto add = [&](const Vec3& seen) {
         const Vec2 onScreen = glm::clamp(Vec2(seen) / (halfView * seen.z), -1.0f, 1.0f);
         rect.low = glm::min(rect.low, onScreen);
@@ -105,9 +112,9 @@ std::optional<Rect> RectOf(const Box& box, const Camera& camera) {
 }
 
 // Of a few rectangles, by the grid that their edges make.
-float UnionArea(const std::vector<Rect>& rects) {
+float UnionArea(const std::vector<Extent>& rects) {
     std::vector<float> xs, ys;
-    for (const Rect& rect : rects) {
+    for (const Extent& rect : rects) {
         xs.insert(xs.end(), {rect.low.x, rect.high.x});
         ys.insert(ys.end(), {rect.low.y, rect.high.y});
     }
@@ -117,7 +124,7 @@ float UnionArea(const std::vector<Rect>& rects) {
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
         for (size_t j = 0; j + 1 < ys.size(); ++j) {
             const Vec2 middle((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2);
-            const bool covered = std::ranges::any_of(rects, [&](const Rect& rect) {
+            const bool covered = std::ranges::any_of(rects, [&](const Extent& rect) {
                 return glm::all(glm::greaterThan(middle, rect.low)) &&
                        glm::all(glm::lessThan(middle, rect.high));
             });
@@ -269,9 +276,9 @@ void AddBox(Coverage& coverage, const Box& box) {
 }  // namespace
 
 float ViewWatch::BoxShareOf(Node& thing, const Camera& camera) {
-    std::vector<Rect> rects;
+    std::vector<Extent> rects;
     for (const Box& box : MeshBoxesOf(thing, camera)) {
-        if (const std::optional<Rect> rect = RectOf(box, camera)) rects.push_back(*rect);
+        if (const std::optional<Extent> rect = RectOf(box, camera)) rects.push_back(*rect);
     }
     return UnionArea(rects) / 4;
 }
@@ -324,6 +331,53 @@ void ViewWatch::Look(int frame) {
         }
         if (IsAround(*thing, *camera) && record.nearPlaneInside++ == 0)
             record.firstInside = fmt::format("{} at frame {}", thing->name, frame);
+    }
+    LookAtMarks(frame, *camera);
+}
+
+void ViewWatch::LookAtMarks(int frame, const Camera& camera) {
+    std::vector<Node*> marks;
+    Node& map = Game::LevelManager::Inst->currentMap->GetNode();
+    for (Game::ScreenMarker* mark : map.GetAllInChildren<Game::ScreenMarker>())
+        marks.push_back(&mark->GetNode());
+    for (Game::DirectionBullet* shot : map.GetAllInChildren<Game::DirectionBullet>())
+        marks.push_back(shot->arrow.Get());
+    if (marks.empty()) return;
+    const Screen& screen = World::Current().GetScreen();
+    const Engine::Rect safe = screen.SafeArea();
+    std::vector<Game::GameLayer::Area> widgets;
+    if (Game::GameManager::Inst && Game::GameManager::Inst->gameLayer)
+        widgets = Game::GameManager::Inst->gameLayer->ShownAreas();
+    for (Node* mark : marks) {
+        const std::optional<Engine::Rect> rect = Game::ScreenMarker::ScreenRectOf(*mark, camera);
+        // What has shrunk away draws nothing.
+        if (!rect || glm::all(glm::lessThan(rect->Size(), Vec2(kLeastSeenPixels)))) continue;
+        // Nor does one wholly off the screen, with the thing that it marks.
+        if (rect->max.x <= 0 || rect->max.y <= 0 || rect->min.x >= screen.Size().x ||
+            rect->min.y >= screen.Size().y)
+            continue;
+        const std::string what =
+            fmt::format("{} of {} at frame {}, x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", mark->name,
+                        mark->Parent()->name, frame, rect->min.x, rect->max.x, rect->min.y, rect->max.y);
+        const float size = std::max(rect->Size().x, rect->Size().y) / screen.PhoneWidth();
+        if (size > record.largestMark) {
+            record.largestMark = size;
+            record.largestMarkWhat = what;
+        }
+        const Vec2 room = glm::min(rect->min - safe.min, safe.max - rect->max);
+        if (std::min(room.x, room.y) < record.leastMarkRoom) {
+            record.leastMarkRoom = std::min(room.x, room.y);
+            record.leastMarkRoomWhat = what;
+        }
+        const bool off = std::min(room.x, room.y) < 0;
+        const bool over = std::ranges::any_of(widgets, [&](const Game::GameLayer::Area& area) {
+            return rect->min.x < area.rect.max.x && area.rect.min.x < rect->max.x &&
+                   rect->min.y < area.rect.max.y && area.rect.min.y < rect->max.y;
+        });
+        if ((off || over) && record.markOffScreen + record.markOverWidget == 0)
+            record.firstMarkFault = fmt::format("{}{}", what, over ? ", over a widget" : ", off the screen");
+        record.markOffScreen += off;
+        record.markOverWidget += over;
     }
 }
 

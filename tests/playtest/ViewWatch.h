@@ -11,6 +11,7 @@
 // enabled colliders.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 
 #include <string>
@@ -23,6 +24,18 @@ struct ViewRecord {
     std::string mostWhat;
     int nearPlaneInside = 0;
     std::string firstInside;
+
+    // Of the marks over things (shots' and chests' arrows, rows of hearts): the larger side of the largest,
+    // as a share of the phone's width; the frames in which one reached out of the screen's safe area or over
+    // one of the display's widgets; and the least room, in pixels, that one left to the edge of the safe
+    // area.
+    float largestMark = 0;
+    std::string largestMarkWhat;
+    int markOffScreen = 0;
+    int markOverWidget = 0;
+    std::string firstMarkFault;
+    float leastMarkRoom = Engine::kInfinity;
+    std::string leastMarkRoomWhat;
 };
 
 class ViewWatch {
@@ -39,6 +52,8 @@ public:
     static bool IsAround(Engine::Node& thing, const Engine::Camera& camera);
 
 private:
+    void LookAtMarks(int frame, const Engine::Camera& camera);
+
     ViewRecord record;
 };
 
