@@ -106,6 +106,7 @@
 #include "game/ui/PowerUpLayer.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/RateLayer.h"
+#include "game/ui/ScreenMarker.h"
 #include "game/ui/SettingLayer.h"
 #include "game/ui/ShopElement.h"
 #include "game/ui/ShopLayer.h"
@@ -138,7 +139,7 @@ void RegisterGame(Registry& registry) {
                  SoundPlay>();
     registry.Add<Bomb, Chest, Door, Explosion, SwordGift, TapTutorial, TutorialTrigger>();
     registry.Add<BossAlert, ChatTextEffect, DetectInput, GameLayer, HitFlash, HitTargetFX, LevelProgress,
-                 MapProgress, ProgressBar, Sign, TutorialOverlay>();
+                 MapProgress, ProgressBar, ScreenMarker, Sign, TutorialOverlay>();
     registry.Add<LoadingScene, EndLayer, NewSkinLayer, NotifyLayer, PowerUpLayer, RateLayer, SettingLayer,
                  ShopLayer, ShopElement, Ui::AdsSpinner, UnlockBladeProgress>();
     registry.Add<AnalyticsLogClick, TrackingDesign, TrackingProgression, TrackingResource, TrackingRevenue>();

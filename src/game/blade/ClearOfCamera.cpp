@@ -1,5 +1,7 @@
 #include "game/blade/ClearOfCamera.h"
 
+#include "engine/content/Schema.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -8,6 +10,7 @@
 #include "game/character/Character.h"
 #include "game/level/PlayZone.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -37,6 +40,8 @@ std::array<Vec3, 8> CornersOf(const Renderer& renderer) {
 
 }  // namespace
 
+void ClearOfCamera::Describe(Schema<ClearOfCamera>&) {}
+
 float ClearOfCamera::Coverage(const Camera& camera, const Vec3& offset) const {
     const Node& eye = camera.GetNode();
     const Quat toView = Inverse(eye.Rotation());
@@ -53,14 +58,29 @@ float ClearOfCamera::Coverage(const Camera& camera, const Vec3& offset) const {
             high = glm::max(high, onScreen);
         }
     }
+    // A standing thing's trigger may reach beyond what it draws, and the camera is not to go into that
+    // either.
+    if (IsStanding()) {
+        for (const Collider* collider : GetNode().GetAllInChildren<Collider>()) {
+            if (!collider->IsEnabled()) continue;
+            for (const Vec3& corner : CornersOf(collider->WorldBounds(), Mat4(1))) {
+                if ((toView * (corner - from)).z < kNearestDepth) return 1;
+            }
+        }
+    }
     const Vec2 size = glm::clamp(high, -1.0f, 1.0f) - glm::clamp(low, -1.0f, 1.0f);
     return size.x > 0 && size.y > 0 ? size.x * size.y / 4 : 0;
 }
 
-std::vector<RigidBody*> ClearOfCamera::Bodies() {
+std::vector<RigidBody*> ClearOfCamera::Bodies() const {
     if (RigidBody* body = GetNode().Get<RigidBody>()) return {body};
     // A ragdoll's parts.
     return GetNode().GetAllInChildren<RigidBody>();
+}
+
+bool ClearOfCamera::IsStanding() const {
+    const std::vector<RigidBody*> bodies = Bodies();
+    return !bodies.empty() && std::ranges::all_of(bodies, &RigidBody::isKinematic);
 }
 
 Vec3 ClearOfCamera::PieceVelocity() {
@@ -91,7 +111,9 @@ void ClearOfCamera::OnLateUpdate() {
     // Thrown pieces that fly off are left alone. One that the camera comes upon is shoved aside, as the
     // runner would; one that fills the view, or that the camera is about to be inside, shrinks away.
     const float now = Coverage(*camera);
-    const float soon = Coverage(*camera, velocity * kShrinkTime);
+    // What stands still has shrunk away by the time that the camera would reach it.
+    const float foresight = IsStanding() ? 2 * kShrinkTime : kShrinkTime;
+    const float soon = Coverage(*camera, velocity * foresight);
     if (soon >= 1 || now > kFillsTheView) {
         Shrink();
     } else if (!shoved && soon > kMostOfTheView && soon > now) {
@@ -110,6 +132,10 @@ void ClearOfCamera::ShoveAside(const Vec3& camera, const Vec3& approach) {
 
 void ClearOfCamera::Shrink() {
     Node& piece = GetNode();
+    // What still stands is no longer there to be met as it goes.
+    if (IsStanding()) {
+        for (Collider* collider : piece.GetAllInChildren<Collider>()) collider->SetEnabled(false);
+    }
     Tweens::Kill(piece);
     Tweens::Scale(piece, Vec3(0), kShrinkTime);
     if (onShrink) onShrink();

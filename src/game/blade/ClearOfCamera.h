@@ -1,5 +1,7 @@
-// Keeps a cut piece out of the player's eyes as the runner goes on past what it has cut: a piece that would
-// soon fill the view is shoved aside, and one that the camera would go into shrinks away at once.
+// Keeps a cut piece, or a thing left uncut in the lane, out of the player's eyes as the runner goes on past
+// it: a piece that would soon fill the view is shoved aside, and one that the camera would go into shrinks
+// away at once. A thing that stands where it is cannot be shoved, and shrinks away before the camera reaches
+// it.
 #pragma once
 
 #include "game/Prelude.h"
@@ -16,6 +18,8 @@ namespace Game {
 
 class ClearOfCamera : public Component {
 public:
+    static void Describe(Schema<ClearOfCamera>& schema);
+
     // The share of the screen above which a piece that the camera comes nearer to is in the way.
     static constexpr float kMostOfTheView = 0.4f;
     // Above this share a piece fills the view, and shrinks away.
@@ -33,7 +37,9 @@ private:
     void OnLateUpdate() override;
     void ShoveAside(const Vec3& camera, const Vec3& approach);
     void Shrink();
-    std::vector<Engine::RigidBody*> Bodies();
+    std::vector<Engine::RigidBody*> Bodies() const;
+    // Not yet cut, nor knocked loose.
+    bool IsStanding() const;
     Vec3 PieceVelocity();
     Vec3 Centre();
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Prefab.h"
 #include "engine/content/Schema.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -78,9 +79,9 @@ void DynamicSlasher::TriggerSlash(EventName, const Payload& data) {
     if (TryReverse(collider)) PlayCutFX(target, point);
 }
 
-// The cut's plane holds the blade's edge, so it goes through the point of that edge nearest what was struck.
-// A blade that only grazes a thing, or touches the box round it beyond its model, still cuts into it: the
-// point is kept off the sides of what is drawn, where the plane would miss it or only touch it.
+// The cut's plane holds the blade, so it goes through the point of the blade's middle line nearest what was
+// struck. A blade that only grazes a thing, or touches the box round it beyond its model, still cuts into it:
+// the point is kept off the sides of what is drawn, where the plane would miss it or only touch it.
 Vec3 DynamicSlasher::PointOfBladeAt(const Collider& collider, const MeshTarget* target) const {
     Bounds bounds;
     if (target) {
@@ -88,11 +89,13 @@ Vec3 DynamicSlasher::PointOfBladeAt(const Collider& collider, const MeshTarget* 
             bounds.Add(renderer->WorldBounds());
     }
     if (bounds.IsEmpty()) bounds = collider.WorldBounds();
+    const auto* hitbox = sword->Get<BoxCollider>();
+    const float reach = hitbox ? hitbox->center.z + hitbox->size.z / 2 : kInfinity;
     const Vec3 grip = sword->Position();
     const float along = glm::dot(bounds.Center() - grip, sword->Forward());
-    const Vec3 onEdge = grip + sword->Forward() * std::max(along, 0.0f);
+    const Vec3 onBlade = grip + sword->Forward() * std::clamp(along, 0.0f, reach);
     const Vec3 inside = bounds.Size() * (kGrazeDepthShare / 2);
-    return glm::clamp(onEdge, bounds.min + inside, bounds.max - inside);
+    return glm::clamp(onBlade, bounds.min + inside, bounds.max - inside);
 }
 
 void DynamicSlasher::OnHit(MeshTarget& target, const Vec3& point) {

@@ -116,7 +116,9 @@ void Slasher::Protect(MeshTarget& piece, const PieceCare& care) {
 
 void Slasher::ShrinkAway(MeshTarget& piece, float delay) {
     Node& root = *piece.GameobjectRoot;
-    auto& clearance = root.Add<ClearOfCamera>();
+    // A thing that kept clear of the camera before it was cut hands that on to its pieces.
+    ClearOfCamera* copied = root.Get<ClearOfCamera>();
+    auto& clearance = copied ? *copied : root.Add<ClearOfCamera>();
     clearance.onShrink = [piece = Ref(&piece)] {
         if (piece) piece->cutLevel = kShrinkingCutLevel;
     };

@@ -6,7 +6,6 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "game/character/Character.h"
-#include "game/character/Health.h"
 #include "game/level/PlayZone.h"
 
 namespace Game {
@@ -50,7 +49,7 @@ void SwordController::LoadOriSword() {
 
 bool SwordController::CanSwing() {
     const Character* runner = PlayZone::Inst ? PlayZone::Inst->character.Get() : nullptr;
-    return !runner || !runner->health || runner->health->value > 0;
+    return !runner || runner->IsAlive();
 }
 
 // The rest keeps the blade by the edge of the view, where a stroke towards that edge would have no room.

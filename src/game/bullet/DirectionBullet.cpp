@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/character/Character.h"
 #include "game/level/PlayZone.h"
+#include "game/ui/ScreenMarker.h"
 
 namespace Game {
 
@@ -52,6 +53,16 @@ void DirectionBullet::OnCreate() {
     PlaceArrow();
 }
 
+void DirectionBullet::OnEnable() {
+    Bullet::OnEnable();
+    StartPlacing();
+}
+
+void DirectionBullet::OnDisable() {
+    StopPlacing();
+    Bullet::OnDisable();
+}
+
 void DirectionBullet::Load() {
     direction = fixedDirection != ActionCode::Empty
                     ? fixedDirection
@@ -89,6 +100,19 @@ void DirectionBullet::PlaceArrow() {
     for (const Vec3& corner : arrowCorners)
         towardsShot = std::max(towardsShot, glm::dot(turn * corner, right));
     arrow->SetPosition(centre - right * (shotRadius + gap + towardsShot * scale));
+
+    // Near the screen's left edge there is no room beside the shot: the arrow stands over it instead, where
+    // it is still read with it.
+    const Rect safe = World::Current().GetScreen().SafeArea();
+    const std::optional<Rect> onScreen = ScreenMarker::ScreenRectOf(*arrow, *camera);
+    if (onScreen && onScreen->min.x < safe.min.x + gap * pixelsPerUnit) {
+        const Vec3 up = camera->GetNode().Up();
+        float towardsBelow = 0;
+        for (const Vec3& corner : arrowCorners)
+            towardsBelow = std::max(towardsBelow, -glm::dot(turn * corner, up));
+        arrow->SetPosition(centre + up * (shotRadius + gap + towardsBelow * scale));
+    }
+    ScreenMarker::KeepOnScreenAndClear(*arrow, *camera);
 }
 
 }  // namespace Game

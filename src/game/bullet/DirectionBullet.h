@@ -3,10 +3,11 @@
 
 #include "game/blade/ActionCode.h"
 #include "game/bullet/Bullet.h"
+#include "game/ui/ScreenMarker.h"
 
 namespace Game {
 
-class DirectionBullet : public Bullet {
+class DirectionBullet : public Bullet, public PlacedAfterCameras {
 public:
     static void Describe(Schema<DirectionBullet>& schema);
 
@@ -21,10 +22,13 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateUpdate() override { PlaceArrow(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void PlaceAfterCameras() override { PlaceArrow(); }
 
     // Beside the shot as the player's camera sees it, never over it, and never so large that it fills the
-    // view: its template's size is a wish that the screen's share bounds.
+    // view: its template's size is a wish that the screen's share bounds. Where the screen's edge leaves no
+    // room beside the shot, above it; and always whole on the screen and off the display's widgets.
     void PlaceArrow();
 
     // The corners of the arrow's meshes in its own frame, its reach from its centre there, and the scale

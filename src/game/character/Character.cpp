@@ -74,9 +74,14 @@ void Character::OnUpdate() {
 void Character::Load() {
     ClearAction();
     health->SetValue(fullHealth);
+    hasFallen = false;
     CrossFade(Constant::StateRun, 0);
     UnActiveHand();
     UpdateSword();
+}
+
+bool Character::IsAlive() const {
+    return health->value > 0 && !hasFallen;
 }
 
 bool Character::HoldsHands() const {
@@ -120,7 +125,9 @@ void Character::OnDeath() {
 }
 
 void Character::OnDeathByFalling() {
-    if (GameManager::Inst->state != GameState::Ending) EndLevel(Constant::StateFalling, kLoseDelayAfterFall);
+    if (GameManager::Inst->state == GameState::Ending) return;
+    hasFallen = true;
+    EndLevel(Constant::StateFalling, kLoseDelayAfterFall);
 }
 
 void Character::EndLevel(std::string_view stateName, float loseDelay) {

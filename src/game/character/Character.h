@@ -24,6 +24,8 @@ public:
     void UnActiveHand() { SetHandMode(false); }
     // Whether the fists are out in place of the blade.
     bool HoldsHands() const;
+    // Until a blow kills it or it falls, for the rest of the level.
+    bool IsAlive() const;
     // Puts a blade in the hand without equipping it.
     void SetSword(int swordID);
     // Fades to an animator state unless it is playing already or, when forced, starts it afresh.
@@ -71,6 +73,7 @@ private:
     void OnFootStep() {}
 
     float fullHealth = 0;
+    bool hasFallen = false;
     bool isTouchOnLevel = false;
 };
 

@@ -136,9 +136,12 @@ void HitReaction::OnLateUpdate() {
     }
     const Vec3 place = eye.Parent()->LocalToWorld() * Vec4(eyePlace, 1);
     const auto eyeAt = [&] { return place + Backwards() * (recoiled + backedOff); };
-    for (Node* enemy : LevelManager::Inst->currentMap->listEnemy->Children()) {
-        if (!enemy->IsActiveInHierarchy()) continue;
-        const Bounds body = BodyBounds(*enemy);
+    const Map& map = *LevelManager::Inst->currentMap;
+    std::vector<Node*> bodies = map.listEnemy->Children();
+    if (map.listProp) std::ranges::copy(map.listProp->Children(), std::back_inserter(bodies));
+    for (Node* thing : bodies) {
+        if (!thing->IsActiveInHierarchy()) continue;
+        const Bounds body = BodyBounds(*thing);
         for (int step = 0; step < kMostBackingSteps && Encloses(body, eyeAt(), clearance); ++step) {
             backedOff += kBackingStep;
         }

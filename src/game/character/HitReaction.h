@@ -1,7 +1,7 @@
 // Makes a blow on the runner read at once: the view jolts, the blow bursts before the eyes and the screen
 // flashes. A killing blow also throws the view back a step, and while the runner lies dead the view is
-// kept out of every enemy's body, whatever the enemies or the fall do. The runner itself stays where it
-// fell.
+// kept out of every enemy's and every prop's body, whatever the enemies or the fall do. The runner itself
+// stays where it fell.
 #pragma once
 
 #include "game/Prelude.h"

@@ -1,5 +1,7 @@
 #include "game/enemy/Enemy.h"
 
+#include "game/blade/ClearOfCamera.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
 #include "engine/tween/Tween.h"
@@ -64,6 +66,8 @@ void Enemy::OnDeath() {
     health->SetEnabled(false);
     StopAttack();
     Slave::Inst->PlayDeathFX(GetNode().Position() + kUp * kDeathEffectHeight);
+    // One that falls uncut, as to a shuriken, lies in the lane, and the runner must not run through it.
+    if (!GetNode().Get<ClearOfCamera>()) GetNode().Add<ClearOfCamera>();
 }
 
 void Enemy::StopAttack() {

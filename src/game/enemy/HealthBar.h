@@ -1,4 +1,5 @@
-// A row of pips over an enemy, one for each hundred hit points.
+// A row of pips over an enemy, one for each hundred hit points. The row is a mark on the screen, which keeps
+// its size in bounds and keeps off the in-level display's widgets.
 #pragma once
 
 #include "game/Prelude.h"
@@ -16,6 +17,7 @@ public:
     Ref<Node> elements;
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
 };
 

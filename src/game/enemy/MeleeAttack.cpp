@@ -48,13 +48,25 @@ void MeleeAttack::Attack() {
     GetNode().Require<Enemy>().StopAttack();
     Slave::CrossFadeAnimation(*animator, Constant::StateMeleeAttack, Constant::TransitionTime);
     if (isSlowOnAttack) Slave::Inst->SlowMotion(kStrikeTimeScale, kStrikeSlowTime, kStrikeSmoothTime);
+    StartRoutine(Strike());
+}
+
+Routine MeleeAttack::Strike() {
+    while (!IsPlayerWithin(range)) co_await NextFrame();
+    if (Lists(targetTags, Player().GetNode().tag)) Hurt(Player().GetNode());
+    landed = true;
+}
+
+void MeleeAttack::Hurt(Node& target) {
+    if (IsKnockedLoose(GetNode())) return;
+    // An enemy that a shuriken has felled lies uncut in the lane.
+    if (GetNode().Require<Enemy>().health->value <= 0) return;
+    if (Health* health = target.Get<Health>()) health->TakeDame(kContactDamage);
 }
 
 void MeleeAttack::OnTriggerEnter(Collider& other) {
-    if (IsKnockedLoose(GetNode()) || !Lists(targetTags, other.GetNode().tag)) return;
-    // An enemy that a shuriken has felled lies uncut in the lane.
-    if (GetNode().Require<Enemy>().health->value <= 0) return;
-    if (Health* health = other.GetNode().Get<Health>()) health->TakeDame(kContactDamage);
+    // A strike that has landed is the enemy's one blow.
+    if (!landed && Lists(targetTags, other.GetNode().tag)) Hurt(other.GetNode());
 }
 
 }  // namespace Game

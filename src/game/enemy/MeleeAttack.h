@@ -1,5 +1,6 @@
-// Strikes once, timed to land as the player arrives. The strike is for show: it is touching the enemy
-// that hurts, before it or after.
+// Strikes once, timed to land as the player arrives at arm's reach: the enemy stands and the blow lands
+// there, before the runner's eye comes up against its body. Touching the enemy hurts too, before the strike
+// or after.
 #pragma once
 
 #include "engine/physics/Contacts.h"
@@ -23,6 +24,11 @@ private:
     bool CanAttack() const override;
     void Attack() override;
     void OnTriggerEnter(Collider& other) override;
+    // Waits for the runner to come within reach, through the frames in which the stopped attack is disabled.
+    Routine Strike();
+    void Hurt(Node& target);
+
+    bool landed = false;
 };
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "game/level/LevelManager.h"
 
+#include <limits>
+
 #include "engine/content/Prefab.h"
 #include "engine/content/Schema.h"
 #include "game/level/Map.h"
@@ -33,7 +35,9 @@ std::map<int, int> LevelManager::LevelsFindingBlades(int fromLevel) const {
     std::map<int, int> found;
     // Within as many levels as there are maps, every map that comes again has come.
     const int count = static_cast<int>(mapPrefab.size());
-    for (int level = std::max(fromLevel, 0); level < std::max(fromLevel, 0) + count; ++level) {
+    // A saved level may be anything up to the largest number.
+    const int from = std::clamp(fromLevel, 0, std::numeric_limits<int>::max() - count);
+    for (int level = from; level < from + count; ++level) {
         const std::shared_ptr<Prefab>& map = mapPrefab[GetMapIdx(level)];
         if (!map) continue;
         for (const SwordGift* gift : map->Root().GetAllInChildren<SwordGift>(Search::All))

@@ -55,6 +55,7 @@ void Map::Describe(Schema<Map>& schema) {
     schema.Field("type", &Map::type)
         .Required("checkPoint", &Map::checkPoint)
         .Required("listEnemy", &Map::listEnemy)
+        .Field("listProp", &Map::listProp)
         .Check(&Map::FindProblem);
 }
 

@@ -34,6 +34,8 @@ public:
     Ref<Node> checkPoint;
     // Its children are the enemies. On a boss map the last is the boss.
     Ref<Node> listEnemy;
+    // Its children are the props; none on a map without any.
+    Ref<Node> listProp;
 
 private:
     void OnCreate() override;

@@ -109,8 +109,9 @@ void ShopLayer::SayHowToGet(const ShopBlade& data) const {
     GameManager::Inst->notifyLayer->Show(WayToGet(data).answer);
 }
 
+// Only asks: a draw here would move the game's random sequence each time the shop is looked at.
 std::string ShopLayer::WhyNoRandomBlade() const {
-    if (GetRandomBlade()) return "";
+    if (!RandomCandidates().empty()) return "";
     std::optional<int> nextLevel;
     for (const ShopElement* tile : listBlade) {
         if (tile->IsOwned()) continue;
@@ -147,12 +148,17 @@ void ShopLayer::OnClickUnlockRandom() {
     GameManager::Inst->newSkinLayer->Show(tile->data->id, NewSkinShowType::Claim);
 }
 
-ShopElement* ShopLayer::GetRandomBlade() const {
+std::vector<ShopElement*> ShopLayer::RandomCandidates() const {
     std::vector<ShopElement*> candidates;
     for (ShopElement* tile : listBlade) {
         if (!tile->IsOwned() && tile->data->levelRequired <= UserData::Instance().level)
             candidates.push_back(tile);
     }
+    return candidates;
+}
+
+ShopElement* ShopLayer::GetRandomBlade() const {
+    const std::vector<ShopElement*> candidates = RandomCandidates();
     return candidates.empty() ? nullptr : candidates[Slave::GetRandomIndex(std::ssize(candidates))];
 }
 

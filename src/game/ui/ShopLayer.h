@@ -23,8 +23,10 @@ public:
 
     // Makes the blade the player's, and equips it.
     void UnlockBlade(int id);
-    // One of the locked blades that the player's level allows, if there is any.
+    // One of the locked blades that the player's level allows, if there is any, drawn at random.
     ShopElement* GetRandomBlade() const;
+    // All of them.
+    std::vector<ShopElement*> RandomCandidates() const;
     // Makes `listBlade` the tiles below `content`.
     void GetListBlade();
 

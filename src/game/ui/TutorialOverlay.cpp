@@ -40,11 +40,13 @@ void TutorialOverlay::TurnHintAlong(const Node& node) {
 void TutorialOverlay::Show(Node& node, bool isShowSlashTut) {
     Follow(&node);
     Slave::CrossFadeAnimation(panel->Require<Animator>(), "ZoomIn", Constant::SoftTransitionTime);
+    // The hint of an earlier showing does not come back with this one.
+    StopAllRoutines();
+    slashTutorial->SetActive(false);
     // A level that has just ended has hidden the screen that this is on.
     if (!isShowSlashTut || !GetNode().IsActiveInHierarchy()) return;
     // The fists do not slash; the tap hint has told how they are used.
     if (Player().HoldsHands()) return;
-    StopAllRoutines();
     TurnHintAlong(node);
     StartRoutine(ShowHintLater());
 }

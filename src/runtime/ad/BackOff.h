@@ -16,11 +16,10 @@ public:
             throw std::invalid_argument("a back-off needs a positive first wait no longer than its longest");
     }
 
-    // After `failures` in a row; without a failure there is nothing to wait for.
+    // After `failures` in a row: `first` times 2 to the power of one failure fewer, at most `longest`.
     constexpr float Seconds(int failures) const {
-        if (failures < 1) return 0;
-        float wait = first;
-        for (int failure = 1; failure < failures && wait < longest; ++failure) wait *= 2;
+        float wait = first / 2;
+        for (int failure = 0; failure < failures && wait < longest; ++failure) wait *= 2;
         return std::min(wait, longest);
     }
 

@@ -5,6 +5,7 @@
 #include "game/GameWorld.h"
 #include "game/blade/DynamicSlasher.h"
 #include "game/bullet/DirectionBullet.h"
+#include "game/ui/GameLayer.h"
 #include "support/Awaiting.h"
 
 namespace Game {
@@ -110,6 +111,41 @@ TEST_F(DirectionArrow, TakesItsSizeBackAfterTheEdgeOfTheScreenSqueezedIt) {
     shot->GetNode().SetPosition(middle);
     Step();
     EXPECT_NEAR(sizeOf(), before, before * 0.05f);
+}
+
+// On from the blade's reach, as the slowed shot comes on to the runner uncut: the arrow stays whole on the
+// screen, off the display's widgets and readable, however near the shot.
+TEST_F(DirectionArrow, StaysReadableOnTheScreenAsAnUncutShotComesRightUp) {
+    for (const float side : {0.0f, -0.3f, 0.3f}) {
+        SCOPED_TRACE(testing::Message() << "shooter to the side by " << side);
+        Play({.enemies = {Stage::At(9, "enemies/grumlet_5",
+                                    "RangeAttack: {range: 30, bulletPrefab: prefabs/bullets/orb}", side)}},
+             0.5f);
+        Player().health->SetValue(1e6f);
+        Player().slashBehaviour->SetEnabled(false);
+        ASSERT_TRUE(StepUntil([] { return MapNode().GetInChildren<DirectionBullet>(); }));
+        const Ref<DirectionBullet> shot = MapNode().GetInChildren<DirectionBullet>();
+        const Node& grip = Player().slashBehaviour->GetNode();
+        ASSERT_TRUE(StepUntil(
+            [&] { return !shot || glm::distance(shot->GetNode().Position(), grip.Position()) < Reach(); }));
+        const Screen& screen = World::Current().GetScreen();
+        const Rect safe = screen.SafeArea();
+        int frames = 0;
+        while (shot) {
+            const Rect arrow = SeenRect(*shot->arrow);
+            ASSERT_GE(std::max(arrow.Size().x, arrow.Size().y), screen.PhoneWidth() * 0.05f) << frames;
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(arrow.min, safe.min)) &&
+                        glm::all(glm::lessThanEqual(arrow.max, safe.max)))
+                << frames << ": x " << arrow.min.x << " to " << arrow.max.x << ", y " << arrow.min.y << " to "
+                << arrow.max.y;
+            for (const GameLayer::Area& area : Display().ShownAreas())
+                ASSERT_FALSE(Overlap(arrow, area.rect)) << frames << ": over " << area.widget->name;
+            Step();
+            ASSERT_LT(++frames, 60 * 30);
+        }
+        EXPECT_GT(frames, 10);
+        Restart();
+    }
 }
 
 }  // namespace

@@ -311,7 +311,9 @@ TEST_F(Enemies, AFelledEnemyDiesOnceHoweverOftenItIsHit) {
     }
 }
 
-TEST_F(Enemies, AStrikeLeadsTheRunnerAndTheTouchHurts) {
+// The blow lands at the reach, before the runner's eye comes up against the enemy, and it is the enemy's only
+// one: the touch that follows does not hurt again.
+TEST_F(Enemies, AStrikeLeadsTheRunnerAndLandsAtItsReach) {
     Play({.enemies = {Foe(8,
                           "MeleeAttack: {targetTags: [Player], halfSize: 1, timeToAttack: 0.5, "
                           "isSlowOnAttack: true}")}});
@@ -322,7 +324,13 @@ TEST_F(Enemies, AStrikeLeadsTheRunnerAndTheTouchHurts) {
     StepSeconds(0.3f);
     EXPECT_NEAR(Time::Scale(), 0.5f, 0.05f);
     EXPECT_EQ(Player().health->value, 150);
+    ASSERT_TRUE(StepUntil([] { return Player().health->value < 150; }));
+    // A frame's run at most inside the reach.
+    EXPECT_NEAR(Gap(*EnemyNode()), 1.25f, 0.1f);
+    EXPECT_EQ(Player().health->value, 50);
     StepSeconds(3);
+    const Vec3 behind = EnemyNode()->Position() - Player().GetNode().Position();
+    EXPECT_LT(glm::dot(behind, Player().GetNode().Forward()), 0) << "the runner went on through it";
     EXPECT_EQ(Player().health->value, 50);
     EXPECT_EQ(Time::Scale(), 1);
 }

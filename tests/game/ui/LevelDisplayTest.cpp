@@ -191,8 +191,11 @@ TEST_F(LevelDisplay, TheBossBarNeverHidesTheBossFace) {
             Resize(size);
             Play({.enemies = {Stage::At(12, std::string("enemies/") + kind)}, .type = MapType::Boss}, 2);
             Player().health->SetValue(1e6f);
-            const Node& bar = World::Current().Root().GetInChildren<BossAlert>(Search::All)->GetNode();
+            const BossAlert* alert = World::Current().Root().GetInChildren<BossAlert>(Search::All);
+            ASSERT_TRUE(alert) << "no boss bar";
+            const Node& bar = alert->GetNode();
             const Ref<Node> boss = EnemyNode();
+            ASSERT_TRUE(boss) << "no boss";
             const Ref<Node> head = boss->Find("**/Head");
             ASSERT_TRUE(head);
             // Until the boss stands over the runner, nearer than its reach, which takes it some 14 seconds.
