@@ -277,16 +277,17 @@ void AddCap(const CapPoints& cap, const Indices& triangles, std::span<const Bone
 
 }  // namespace
 
-bool FillFace(const TracedOutlines& traced, bool segmentsOnly, InternalData& data,
-              std::vector<Vec3>& faceCenters) {
+std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, InternalData& data,
+                          std::vector<Vec3>& faceCenters) {
     CapPoints cap = DistinctCorners(traced.outlines, data.pool);
     const Vec3 n = data.Plane.LocalNormal();
     const double enclosedArea = EnclosedArea(cap, n, faceCenters);
 
     CapTriangles triangles;
     // A section that the triangulation cannot read is not cut, rather than capped with a guess.
-    if (!TriangulateSection(cap.positions, cap.contours, n, triangles)) return false;
-    if (triangles.triangles.empty()) return true;
+    if (!TriangulateSection(cap.positions, cap.contours, n, triangles))
+        return "the tessellator fails on the section";
+    if (triangles.triangles.empty()) return {};
 
     const bool skinned = data.pool.Target().HasBoneWeight();
     const std::vector<BoneWeight> weights =
@@ -312,10 +313,10 @@ bool FillFace(const TracedOutlines& traced, bool segmentsOnly, InternalData& dat
     };
     if (!meetsExactly && !SplitSegmentsAtSeams(triangles.triangles, cap.positions, cap.distinct, data) &&
         !(enclosedArea > covered() * (1 + kAreaShare))) {
-        return false;
+        return "the cap would leave a crack along the section";
     }
     AddCap(cap, triangles.triangles, weights, data);
-    return true;
+    return {};
 }
 
 }  // namespace Kerfline

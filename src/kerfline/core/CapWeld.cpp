@@ -3,6 +3,9 @@
 #include "kerfline/core/EdgeTable.h"
 #include "kerfline/core/PointIndex.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Kerfline {
 namespace {
 
@@ -14,10 +17,12 @@ constexpr double kCell = 8.0 * kWeldDistance;
 // A little more than the distance, so that rounding in the distance itself misses no neighbour.
 constexpr double kCellReach = 1.01 * kWeldDistance;
 
+// Cells are numbered from the origin up to this many each way; those beyond are taken to the last, so that a
+// cell's number never overflows, however far a point lies, and the cells round a point are always few.
+constexpr double kLastCell = 0x1p52;
+
 int64_t CellOf(double coordinate) {
-    const double at = coordinate * (1 / kCell);
-    const auto cell = static_cast<int64_t>(at);
-    return cell - (at < static_cast<double>(cell));  // rounded down, for points below zero too
+    return static_cast<int64_t>(std::clamp(std::floor(coordinate * (1 / kCell)), -kLastCell, kLastCell));
 }
 
 uint64_t CellKey(int64_t x, int64_t y, int64_t z) {

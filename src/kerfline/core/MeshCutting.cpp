@@ -4,6 +4,7 @@
 #include "kerfline/core/CapWeld.h"
 #include "kerfline/core/CutOutlines.h"
 #include "kerfline/core/CutState.h"
+#include "kerfline/core/CutTolerance.h"
 #include "kerfline/core/EarlierCaps.h"
 #include "kerfline/core/MeshSeperation.h"
 #include "kerfline/core/SegmentSplits.h"
@@ -154,7 +155,8 @@ unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, Intern
     return reached;
 }
 
-bool CreateFaces(InternalData& data, CutGeometry& info) {
+// Returns why the sides cannot be capped, or nothing when they are.
+std::string_view CreateFaces(InternalData& data, CutGeometry& info) {
     WeldCutPoints(data);
     SplitSegmentsAtEachOther(data);
     TracedOutlines traced = TraceOutlines(data.AddedVertices, data.pool);
@@ -179,6 +181,7 @@ bool Cut(CutGeometry& info) {
     info.Sides.clear();
     info.BT.clear();
     info.LocalFaceCenters.clear();
+    info.Refusal.clear();
 
     VirtualMesh& mesh = info.TargetVirtualMesh;
     if (mesh.UVs.empty()) mesh.FillUVs();
@@ -190,8 +193,13 @@ bool Cut(CutGeometry& info) {
         reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
     }
     if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
-    if (!CreateFaces(data, info)) {
+    if (const CutTolerance tolerance(mesh.Vertices); !tolerance.Refusal().empty()) {
+        info.Refusal = tolerance.Refusal();
+        return false;
+    }
+    if (const std::string_view refusal = CreateFaces(data, info); !refusal.empty()) {
         info.LocalFaceCenters.clear();
+        info.Refusal = refusal;
         return false;
     }
 
