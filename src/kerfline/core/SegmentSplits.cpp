@@ -7,9 +7,6 @@
 namespace Kerfline {
 namespace {
 
-// A projection shortens distances, never lengthens them; nearness is then checked in space.
-constexpr double kReach = Engine::kSamePointDistance;
-
 // Where a segment reaches along the sweep and across it.
 struct Span {
     double first;
@@ -33,7 +30,10 @@ struct FoundPoint {
 class OppositeSegments {
 public:
     explicit OppositeSegments(const InternalData& data)
-        : data(data), ends(data.AddedVertices), flat(Flatten(data)) {}
+        : data(data),
+          ends(data.AddedVertices),
+          flat(Flatten(data)),
+          reach(data.tolerance.Distance(kAlongLineReach)) {}
 
     std::vector<FoundPoint> FindEndsAlongOthers() {
         const std::vector<Span> spans = SpansBySweep();
@@ -80,8 +80,8 @@ private:
             const double alongB = glm::dot(b, sweep);
             const double acrossA = a.y * sweep.x - a.x * sweep.y;
             const double acrossB = b.y * sweep.x - b.x * sweep.y;
-            spans[segment] = {std::min(alongA, alongB) - kReach, std::max(alongA, alongB) + kReach,
-                              std::min(acrossA, acrossB) - kReach, std::max(acrossA, acrossB) + kReach,
+            spans[segment] = {std::min(alongA, alongB) - reach, std::max(alongA, alongB) + reach,
+                              std::min(acrossA, acrossB) - reach, std::max(acrossA, acrossB) + reach,
                               segment};
         }
         std::ranges::sort(spans, {}, &Span::first);
@@ -89,16 +89,17 @@ private:
     }
 
     // Whether the ends of one segment lie along the line of another, on the plane: within twice the reach,
-    // compared squared and times the squared length, so that nothing need be divided.
+    // compared squared and times the squared length, so that nothing need be divided. A projection shortens
+    // distances, never lengthens them; nearness is then checked in space.
     bool EndsAlong(uint32_t segment, uint32_t other) const {
         const glm::dvec2 from = flat[2 * segment];
         const glm::dvec2 along = flat[2 * segment + 1] - from;
-        const double reach = 4 * kReach * kReach * glm::dot(along, along);
+        const double reachSquared = 4 * reach * reach * glm::dot(along, along);
         const glm::dvec2 a = flat[2 * other] - from;
         const glm::dvec2 b = flat[2 * other + 1] - from;
         const double offA = along.x * a.y - along.y * a.x;
         const double offB = along.x * b.y - along.y * b.x;
-        return offA * offA <= reach && offB * offB <= reach;
+        return offA * offA <= reachSquared && offB * offB <= reachSquared;
     }
 
     // Records the ends of `other` that lie along `segment`, when the two go opposite ways along one line.
@@ -112,7 +113,7 @@ private:
         for (const uint32_t end : {2 * other, 2 * other + 1}) {
             const Vec3& position = Position(end);
             const PlaceAlong place = Along(position, tail, head);
-            if (place.offSquared > kReach * kReach) return;  // not along the same line
+            if (place.offSquared > reach * reach) return;  // not along the same line
             if (place.t > 0 && place.t < 1 && position != tail && position != head)
                 found.push_back({segment, place.t, position});
         }
@@ -121,6 +122,7 @@ private:
     const InternalData& data;
     const Indices& ends;
     std::vector<glm::dvec2> flat;
+    double reach;  // how near a segment's line a point lies along it
     std::vector<FoundPoint> found;
 };
 
