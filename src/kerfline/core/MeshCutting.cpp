@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace Kerfline::MeshCutting {
@@ -180,14 +181,15 @@ unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, Intern
             CutTriangle(subMesh, indices.subspan(first).first<3>(), data);
             continue;
         }
-        if ((place & kClearOnBothSides) == 0) {
+        if (data.facesByFacing && (place & kClearOnBothSides) == 0) {
             SortInPlane(subMesh, indices.subspan(first).first<3>(), where, data);
             continue;
         }
         // Neighbours in the list are mostly neighbours in space, so whole runs go to one side.
         for (; end < indices.size(); end += 3) {
             const unsigned next = placeOf(end);
-            if ((next & kOnBothSides) != where || (next & kClearOnBothSides) == 0) break;
+            if ((next & kOnBothSides) != where || (data.facesByFacing && (next & kClearOnBothSides) == 0))
+                break;
             reached |= next;
         }
         Indices& side = data.Sides[where == kInFront ? kFrontSide : kBackSide].SubIndices[subMesh];
@@ -240,6 +242,26 @@ std::string_view CreateFaces(InternalData& data, CutGeometry& info) {
     return FillFace(traced, segmentsOnly, data, info.LocalFaceCenters);
 }
 
+// Sorts the triangles into `data` and caps both sides. Returns whether the plane divides the mesh; where it
+// does but the sides cannot be capped, or the model not be cut, `info.Refusal` says why.
+bool CutInto(InternalData& data, CutGeometry& info) {
+    const VirtualMesh& mesh = data.pool.Target();
+    unsigned reached = 0;
+    for (size_t subMesh = 0; subMesh < mesh.SubMeshes.size(); ++subMesh) {
+        reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
+    }
+    if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
+    if (!data.tolerance.Refusal().empty()) {
+        info.Refusal = data.tolerance.Refusal();
+        return true;
+    }
+    if (const std::string_view refusal = CreateFaces(data, info); !refusal.empty()) {
+        info.LocalFaceCenters.clear();
+        info.Refusal = refusal;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Cut(CutGeometry& info) {
@@ -254,26 +276,25 @@ bool Cut(CutGeometry& info) {
     mesh.CheckArrays();  // the indices are checked as the triangles are sorted
 
     const CutTolerance tolerance(mesh.Vertices);
-    InternalData data(mesh, info.Plane, tolerance, PlaceVertices(mesh.Vertices, info.Plane, tolerance));
-    unsigned reached = 0;
-    for (size_t subMesh = 0; subMesh < mesh.SubMeshes.size(); ++subMesh) {
-        reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
+    auto data = std::make_unique<InternalData>(mesh, info.Plane, tolerance,
+                                               PlaceVertices(mesh.Vertices, info.Plane, tolerance));
+    if (!CutInto(*data, info)) return false;
+    // Where shells overlap, a face in the plane may lie inside another shell, whose section the cap must
+    // cover there on both sides, and the cap may then not meet the cut edges. Such a cut is made again with
+    // faces in the plane where their corners lie; a single solid never needs it.
+    if (!info.Refusal.empty() && !data->facesInPlane.empty()) {
+        info.Refusal.clear();
+        data = std::make_unique<InternalData>(mesh, info.Plane, tolerance,
+                                              PlaceVertices(mesh.Vertices, info.Plane, tolerance));
+        data->facesByFacing = false;
+        CutInto(*data, info);
     }
-    if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
-    if (!tolerance.Refusal().empty()) {
-        info.Refusal = tolerance.Refusal();
-        return false;
-    }
-    if (const std::string_view refusal = CreateFaces(data, info); !refusal.empty()) {
-        info.LocalFaceCenters.clear();
-        info.Refusal = refusal;
-        return false;
-    }
+    if (!info.Refusal.empty()) return false;
 
     const int upperSide = info.Plane.WorldNormal().y >= 0 ? kFrontSide : kBackSide;
     for (const int side : {kFrontSide, kBackSide}) {
-        for (VirtualMesh& piece :
-             MeshSeperation::GetVirtualMeshes(std::move(data.Sides[side]), data.pool, info.SeparateMeshes)) {
+        for (VirtualMesh& piece : MeshSeperation::GetVirtualMeshes(std::move(data->Sides[side]), data->pool,
+                                                                   info.SeparateMeshes)) {
             info.CreatedMeshes.push_back(std::move(piece));
             info.Sides.push_back(side);
             info.BT.push_back(side == upperSide ? kUpperSide : kLowerSide);
