@@ -403,6 +403,9 @@ struct Shape {
     const char* name;
     VirtualMesh (*make)();
     Shells shells = Shells::Apart;
+    // How many cuts the planes below refuse, with their fixed seed: rounding leaves a few sections of
+    // overlapping shells that cannot be capped without a crack.
+    int refused = 0;
 };
 
 class AnyPlane : public testing::TestWithParam<Shape> {
@@ -449,19 +452,21 @@ TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
     ASSERT_GT(Volume(whole, Vec3(0)), 0);
     for (int i = 0; i < 400 && !HasFailure(); ++i) CutRepeatedly(whole, 3, i % 2 == 1);
     EXPECT_GT(cuts, 500);
-    EXPECT_LT(refused, cuts / 20) << "of " << cuts;
+    // The planes of later levels are taken from the pieces, so a change in the cutter moves them and the
+    // count by a few either way (by up to 3 in a few hundred, as measured): a tenth more, and 3, is allowed
+    // for that.
+    EXPECT_LE(refused, GetParam().refused + GetParam().refused / 10 + 3) << "of " << cuts;
 }
 
-INSTANTIATE_TEST_SUITE_P(MeshCutting, AnyPlane,
-                         testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU},
-                                         Shape{"Sphere", [] { return Sphere(); }},
-                                         Shape{"Torus", [] { return Torus(); }},
-                                         Shape{"Pipe", [] { return Pipe(); }}, Shape{"Keg", Keg},
-                                         Shape{"Snowman", Snowman, Shells::Overlapping},
-                                         Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping},
-                                         Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping},
-                                         Shape{"Lattice", Lattice, Shells::Overlapping}),
-                         [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    MeshCutting, AnyPlane,
+    testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU}, Shape{"Sphere", [] { return Sphere(); }},
+                    Shape{"Torus", [] { return Torus(); }}, Shape{"Pipe", [] { return Pipe(); }},
+                    Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping, 19},
+                    Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping, 13},
+                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping, 11},
+                    Shape{"Lattice", Lattice, Shells::Overlapping, 32}),
+    [](const auto& shape) { return shape.param.name; });
 
 TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
     const CutGeometry up = CutBy(Cube(), {0, 0.25f, 0}, kUp);
