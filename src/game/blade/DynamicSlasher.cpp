@@ -83,12 +83,9 @@ void DynamicSlasher::TriggerSlash(EventName, const Payload& data) {
 // struck. A blade that only grazes a thing, or touches the box round it beyond its model, still cuts into it:
 // the point is kept off the sides of what is drawn, where the plane would miss it or only touch it.
 Vec3 DynamicSlasher::PointOfBladeAt(const Collider& collider, const MeshTarget* target) const {
-    Bounds bounds;
-    if (target) {
-        for (const Renderer* renderer : target->GetNode().GetAllInChildren<Renderer>())
-            bounds.Add(renderer->WorldBounds());
-    }
-    if (bounds.IsEmpty()) bounds = collider.WorldBounds();
+    // Only the model that is cut counts: effects and marks drawn beside it reach further.
+    const Renderer* model = target ? target->Renderer() : nullptr;
+    const Bounds bounds = model ? model->WorldBounds() : collider.WorldBounds();
     const auto* hitbox = sword->Get<BoxCollider>();
     const float reach = hitbox ? hitbox->center.z + hitbox->size.z / 2 : kInfinity;
     const Vec3 grip = sword->Position();
@@ -117,7 +114,21 @@ void DynamicSlasher::OnCut(MeshTarget& target, const Vec3& point, const Vec3& no
     sword->SetLocalEuler(swordController->swordEndAngle);
     PlayCutFX(&target, point);
     sword->SetLocalRotation(rotation);
-    Cut(target, point, normal, {}, std::bind_front(&DynamicSlasher::OnCreated, this));
+    Cut(target, point, normal, std::bind_front(&DynamicSlasher::CutAgainIfRefused, this),
+        std::bind_front(&DynamicSlasher::OnCreated, this));
+}
+
+// What the blade has struck down must fall apart. The cutter refuses a few planes, where rounding leaves a
+// section it cannot close, and misses a model that the plane only touches; the same stroke then cuts through
+// the model's middle, which is a plane of another kind.
+void DynamicSlasher::CutAgainIfRefused(bool success, const Kerfline::Info& info) {
+    MeshTarget* target = info.MeshTarget;
+    // The second try carries a mark, and is not tried again.
+    if (success || !target || !target->IsActiveAndEnabled() || info.BoxedUserData.has_value()) return;
+    const Renderer* model = target->Renderer();
+    if (!model) return;
+    Cut(*target, model->WorldBounds().Center(), info.Plane.WorldNormal(), {},
+        std::bind_front(&DynamicSlasher::OnCreated, this), std::any(true));
 }
 
 void DynamicSlasher::PlayCutFX(const MeshTarget* target, const Vec3& position) const {

@@ -37,6 +37,7 @@ private:
     // through.
     Vec3 PointOfBladeAt(const Collider& collider, const MeshTarget* target) const;
     void OnCut(MeshTarget& target, const Vec3& point, const Vec3& normal);
+    void CutAgainIfRefused(bool success, const Kerfline::Info& info);
     void PlayCutFX(const MeshTarget* target, const Vec3& position) const;
     void OnCreated(const Kerfline::Info& info, const Kerfline::MeshCreationData& cData);
     Vec3 PieceImpulse(const MeshTarget& piece, const Vec3& position) const override;

@@ -277,6 +277,17 @@ TEST_F(Slashing, AStrokeAsTheHintShowsItCutsAnOrbOrAChestFromRest) {
     }
 }
 
+TEST_F(Slashing, WhatIsStruckDownFallsApartEvenWhereThePlaneMissesItsModel) {
+    Play({.props = {Stage::At(30, "props/crate")}}, 0);
+    Node& crate = *PropNode();
+    PutInReach(crate);
+    MeshTarget& target = *crate.GetInChildren<MeshTarget>();
+    // Well above it: the plane misses the model.
+    Cutter().Slash(kUp, target, CenterOf(crate) + kUp * 10.0f);
+    Step(2);
+    EXPECT_EQ(Pieces().size(), 2u);
+}
+
 TEST_F(Slashing, ADeadRunnersBladeHangsStillAndStrikesNothing) {
     Play({.props = {Stage::At(30, "props/crate")}}, 0);
     StepSeconds(2);
