@@ -4,6 +4,7 @@
 #include "engine/content/Schema.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/blade/SwordController.h"
@@ -41,6 +42,8 @@ void DynamicSlasher::Describe(Schema<DynamicSlasher>& schema) {
 
 void DynamicSlasher::OnEnable() {
     Slasher::OnEnable();
+    // Where the eyes were before the blade was put away says nothing of how they move now.
+    lastCamera.reset();
     // Now, so that the first cut does not pay for starting threads.
     if (UseAsync) InitializeWorker();
     EventCenter::RegisterEvent<&DynamicSlasher::TriggerSlash>(EventName::TriggerSlash, *this);
@@ -161,7 +164,9 @@ void DynamicSlasher::OnLateUpdate() {
     if (!PlayZone::Inst || !Player().camera) return;
     const Vec3 camera = Player().camera->GetNode().Position();
     const float delta = Time::Delta();
-    if (lastCamera && delta > 0) cameraVelocity = (camera - *lastCamera) / delta;
+    // A level's start puts the runner somewhere else at once, which is no run.
+    const bool ran = lastCamera && glm::distance(camera, *lastCamera) <= Physics::kTeleportDistance;
+    if (delta > 0) cameraVelocity = ran ? (camera - *lastCamera) / delta : Vec3(0);
     lastCamera = camera;
 }
 

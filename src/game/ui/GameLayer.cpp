@@ -143,7 +143,9 @@ void GameLayer::OnLoadLevel() {
 
 void GameLayer::ReadyToPlay() {
     tutorialTap->SetActive(false);
-    hintAfterStart = UserData::Instance().level < kFirstLevelWithoutHint ? tutorial : Ref<Node>();
+    // The fists' hint, held for the first touch when they were claimed before now, stays held.
+    if (hintAfterStart.Get() != tutorialTap.Get())
+        hintAfterStart = UserData::Instance().level < kFirstLevelWithoutHint ? tutorial : Ref<Node>();
     swordController->GetNode().SetActive(true);
 }
 

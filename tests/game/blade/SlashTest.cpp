@@ -2,6 +2,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/EventPump.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,8 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/HealthBar.h"
 #include "game/obstacle/Chest.h"
+#include "game/ui/GameLayer.h"
+#include "game/ui/TutorialOverlay.h"
 
 #include <fmt/format.h>
 
@@ -274,6 +277,42 @@ TEST_F(Slashing, AStrokeAsTheHintShowsItCutsAnOrbOrAChestFromRest) {
             strokeAcross(*chest, stroke.direction);
             EXPECT_FALSE(chest) << "the chest";
         }
+    }
+}
+
+TEST_F(Slashing, APressPutsTheBladeIntoAThingWithoutStrikingItAndTheFirstMoveStrikes) {
+    Play({.props = {Stage::At(30, "props/crate")}}, 0);
+    StepSeconds(2);
+    const Ref<Node> crate = PropNode();
+    // Where a press on it puts the blade.
+    crate->Translate(Controller().sword->Parent()->TransformPoint(kForward * 1.45f) - CenterOf(*crate));
+    Physics::MarkTeleported(*crate);
+    Step();
+    Input& input = Input::Current();
+    const Vec2 onIt = ScreenPointOf(CenterOf(*crate));
+    input.Press(onIt);
+    Step(4);
+    EXPECT_EQ(Heard(EventName::SlashImpact), 0) << "a press is not a stroke";
+    ASSERT_TRUE(crate);
+    input.Move(onIt + Vec2(30, 0));
+    Step(4);
+    EXPECT_GE(Heard(EventName::SlashImpact), 1) << "the stroke that starts there strikes it";
+}
+
+TEST_F(Slashing, TheSwipeHintGoesAlongTheArrowOfWhatItShowsWithItsHandUpright) {
+    Play({.enemies = {Stage::At(6, "enemies/grumlet_5", "RangeAttack: {range: 20, limitAttackTime: 1}")}}, 0);
+    ASSERT_TRUE(StepUntil([] { return MapNode().GetInChildren<DirectionBullet>(); }));
+    DirectionBullet& orb = *MapNode().GetInChildren<DirectionBullet>();
+    TutorialOverlay& overlay = *Display().tutorialOverlay;
+    const Quat upright = overlay.hintHand->Rotation();
+    for (const Stroke& stroke : kStrokes) {
+        SCOPED_TRACE(static_cast<int>(stroke.code));
+        for (int draws = 0; orb.direction != stroke.code && draws < 200; ++draws) orb.Load();
+        overlay.Show(orb.GetNode(), true);
+        // The hand swipes along the hint's own x axis, which points right when the hint is not turned.
+        const Vec2 along = Normalized(Vec2(overlay.slashTutorial->Right()));
+        EXPECT_GT(glm::dot(along, Normalized(stroke.direction)), 0.99f);
+        EXPECT_LT(Angle(overlay.hintHand->Rotation(), upright), 0.5f);
     }
 }
 
