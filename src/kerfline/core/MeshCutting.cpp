@@ -374,17 +374,17 @@ private:
     std::vector<uint32_t> neighbours;
 };
 
-// Splits the cut triangles where the cap has points along their cut edges. Returns false when an edge along
-// the rim of the cap meets no cut edge, or a segment of an outline is neither an edge of the cap nor split
-// into edges of it, nor gone back along.
+// Splits the cut triangles where the cap has points along their cut edges. With `judge`, returns false when
+// an edge along the rim of the cap meets no cut edge, or a segment of an outline is neither an edge of the
+// cap nor split into edges of it, nor gone back along; without, only splits, and returns true.
 bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points, PointIndex& distinct,
-                          InternalData& data) {
+                          InternalData& data, bool judge) {
     CapSeams seams(triangles, points);
     // Each edge of a cut triangle that lies along the outline, by how often it goes from its lower point less
     // how often it goes back.
     const size_t segments = data.segmentTriangles.size();
-    EdgeTable turns(segments + triangles.size());
-    EdgeTable unplaced(segments);
+    EdgeTable turns(judge ? segments + triangles.size() : 0);
+    EdgeTable unplaced(judge ? segments : 0);
     const auto turn = [](uint32_t from, uint32_t to) { return from < to ? 1 : -1; };
     std::vector<std::pair<size_t, Indices>> splits;
     for (size_t segment = 0; segment < segments; ++segment) {
@@ -393,27 +393,30 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
         if (from == to) continue;
         if (from >= points.size() || to >= points.size()) return false;
         if (seams.Count(from, to) > 0) {
-            turns[UndirectedKey(from, to)] += turn(from, to);
+            if (judge) turns[UndirectedKey(from, to)] += turn(from, to);
             continue;
         }
         Indices rim = seams.PointsAlong(from, to);
         if (rim.size() < 3) {
             // Where shells touch, their segments go both ways along one line, inside the cap.
-            unplaced[UndirectedKey(from, to)] += turn(from, to);
+            if (judge) unplaced[UndirectedKey(from, to)] += turn(from, to);
             continue;
         }
-        for (size_t i = 0; i + 1 < rim.size(); ++i)
-            turns[UndirectedKey(rim[i], rim[i + 1])] += turn(rim[i], rim[i + 1]);
+        if (judge) {
+            for (size_t i = 0; i + 1 < rim.size(); ++i)
+                turns[UndirectedKey(rim[i], rim[i + 1])] += turn(rim[i], rim[i + 1]);
+        }
         splits.emplace_back(segment, std::move(rim));
     }
 
     // Segments of one edge that the cap does not have must go there and back.
-    bool meets = unplaced.All([](uint64_t, int sum) { return sum == 0; });
+    bool meets = !judge || unplaced.All([](uint64_t, int sum) { return sum == 0; });
     // An edge of the cap that one of its triangles has, or three, must meet cut triangles' edges. Where
     // shells overlap, a segment may run inside the cap, along an edge that two of its triangles have, or
     // along another shell's segment. Segments that go there and back enclose nothing.
-    meets = meets &&
-            seams.AllEdges([&](uint64_t edge, int count) { return count % 2 == 0 || turns.Get(edge) != 0; });
+    meets = meets && (!judge || seams.AllEdges([&](uint64_t edge, int count) {
+                return count % 2 == 0 || turns.Get(edge) != 0;
+            }));
 
     for (const auto& [segment, rim] : splits) {
         const uint32_t tail = data.AddedVertices[2 * segment];
@@ -523,9 +526,12 @@ bool FillFace(const TracedOutlines& traced, bool segmentsOnly, InternalData& dat
     const bool meetsExactly =
         cap.exact && traced.allClosed && segmentsOnly &&
         std::ranges::all_of(contours, [](const Indices& contour) { return contour.size() >= 3; });
-    if (!meetsExactly && !SplitSegmentsAtSeams(cap.triangles, points, distinct, data) &&
-        !Overlaps(cap.triangles, points, enclosedArea)) {
-        return false;
+    if (!meetsExactly) {
+        // Where shells overlap, the cap is kept however it meets the cut edges, which need then only be
+        // split.
+        const bool overlaps = Overlaps(cap.triangles, points, enclosedArea);
+        if (!SplitSegmentsAtSeams(cap.triangles, points, distinct, data, !overlaps) && !overlaps)
+            return false;
     }
 
     // Texture coordinates are the position on the plane, about the section's centre.
