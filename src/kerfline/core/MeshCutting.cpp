@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 namespace Kerfline::MeshCutting {
@@ -623,6 +624,76 @@ void WeldCutPoints(InternalData& data) {
     }
 }
 
+// Calls `visit(a, b)` once for each pair of segments whose bounds on the plane, widened by `reach`, meet.
+// Segment k runs from ends[2k] to ends[2k + 1]. The segments are filed in a grid of cells about as wide as
+// a segment is long, and a pair is visited only in the cell of the low corner of where their bounds meet, so
+// that only segments near each other are compared, and each pair once.
+template <typename Visit>
+void ForEachPairOfMeetingBounds(std::span<const glm::dvec2> ends, double reach, Visit visit) {
+    const size_t segments = ends.size() / 2;
+    struct Bounds {
+        glm::dvec2 low;
+        glm::dvec2 high;
+    };
+    std::vector<Bounds> bounds(segments);
+    glm::dvec2 low(INFINITY);
+    glm::dvec2 high(-INFINITY);
+    double sizes = 0;
+    for (size_t segment = 0; segment < segments; ++segment) {
+        const glm::dvec2 a = ends[2 * segment];
+        const glm::dvec2 b = ends[2 * segment + 1];
+        bounds[segment] = {glm::min(a, b) - reach, glm::max(a, b) + reach};
+        low = glm::min(low, bounds[segment].low);
+        high = glm::max(high, bounds[segment].high);
+        const glm::dvec2 size = bounds[segment].high - bounds[segment].low;
+        sizes += std::max(size.x, size.y);
+    }
+    const glm::dvec2 extent = high - low;
+    if (!std::isfinite(extent.x) || !std::isfinite(extent.y)) return;
+    // About as many cells as segments at most: more would cost more to go through than they save.
+    double side = sizes / static_cast<double>(segments);
+    const double mostCells = 2.0 * static_cast<double>(segments) + 16;
+    side = std::max(
+        {side, std::sqrt(extent.x * extent.y / mostCells), std::max(extent.x, extent.y) / mostCells});
+    const auto columns = static_cast<uint32_t>(std::min(extent.x / side, mostCells)) + 1;
+    const auto rows = static_cast<uint32_t>(std::min(extent.y / side, mostCells)) + 1;
+    const auto column = [&](double x) {
+        return std::min(static_cast<uint32_t>((x - low.x) / side), columns - 1);
+    };
+    const auto row = [&](double y) { return std::min(static_cast<uint32_t>((y - low.y) / side), rows - 1); };
+
+    // The segments in cell c are filed[first[c] .. first[c + 1] - 1].
+    std::vector<uint32_t> first(size_t{columns} * rows + 1, 0);
+    const auto forEachCell = [&](const Bounds& box, auto&& act) {
+        const uint32_t lastColumn = column(box.high.x);
+        const uint32_t lastRow = row(box.high.y);
+        for (uint32_t y = row(box.low.y); y <= lastRow; ++y) {
+            for (uint32_t x = column(box.low.x); x <= lastColumn; ++x) act(size_t{y} * columns + x);
+        }
+    };
+    for (const Bounds& box : bounds) forEachCell(box, [&](size_t cell) { ++first[cell + 1]; });
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    std::vector<uint32_t> filed(first.back());
+    {
+        std::vector<uint32_t> fill(first.begin(), first.end() - 1);
+        for (uint32_t segment = 0; segment < segments; ++segment)
+            forEachCell(bounds[segment], [&](size_t cell) { filed[fill[cell]++] = segment; });
+    }
+    for (size_t cell = 0; cell + 1 < first.size(); ++cell) {
+        for (uint32_t i = first[cell]; i < first[cell + 1]; ++i) {
+            const Bounds& a = bounds[filed[i]];
+            for (uint32_t j = i + 1; j < first[cell + 1]; ++j) {
+                const Bounds& b = bounds[filed[j]];
+                if (a.high.x < b.low.x || b.high.x < a.low.x || a.high.y < b.low.y || b.high.y < a.low.y)
+                    continue;
+                const glm::dvec2 corner = glm::max(a.low, b.low);
+                if (size_t{row(corner.y)} * columns + column(corner.x) != cell) continue;
+                visit(filed[i], filed[j]);
+            }
+        }
+    }
+}
+
 // Where two surfaces lie against each other, as a piece's cap does against a face that lay in the plane of
 // the cut that made it, a new cut crosses both along one line, and the segments of one end at points along
 // those of the other, which go back along that line. Every segment is split at such points, so that the cut
@@ -632,9 +703,7 @@ void SplitSegmentsAtEachOther(InternalData& data) {
     Indices& ends = data.AddedVertices;
     const size_t segments = ends.size() / 2;
     if (segments < 2) return;
-    // Such segments overlap where they lie along a line drawn slantwise over the plane, seen along the axis
-    // nearest its normal. They are found by sweeping along that line, comparing each segment with those
-    // that reach as far along it and as far across: those a line across the plane meets, which are few.
+    // Such segments overlap where they lie along one line, seen along the axis nearest the plane's normal.
     const Vec3 normal = glm::abs(data.Plane.LocalNormal());
     const int dropped = normal.x >= normal.y && normal.x >= normal.z ? 0 : normal.y >= normal.z ? 1 : 2;
     std::vector<glm::dvec2> flat(ends.size());
@@ -642,31 +711,8 @@ void SplitSegmentsAtEachOther(InternalData& data) {
         const Vec3& position = data.pool.Position(ends[end]);
         flat[end] = {position[(dropped + 1) % 3], position[(dropped + 2) % 3]};
     }
-    // Slantwise, so that the straight runs of models built on a grid do not lie across it.
-    const glm::dvec2 sweep{0.8, 0.6};
     // A projection shortens distances, never lengthens them; nearness is then checked in space.
     constexpr double kReach = Engine::kSamePointDistance;
-    // Where a segment reaches along the sweep and across it.
-    struct Span {
-        double first;
-        double last;
-        double low;
-        double high;
-        uint32_t segment;
-    };
-    std::vector<Span> spans(segments);
-    for (uint32_t segment = 0; segment < segments; ++segment) {
-        const glm::dvec2 a = flat[2 * segment];
-        const glm::dvec2 b = flat[2 * segment + 1];
-        const double alongA = glm::dot(a, sweep);
-        const double alongB = glm::dot(b, sweep);
-        const double acrossA = a.y * sweep.x - a.x * sweep.y;
-        const double acrossB = b.y * sweep.x - b.x * sweep.y;
-        spans[segment] = {std::min(alongA, alongB) - kReach, std::max(alongA, alongB) + kReach,
-                          std::min(acrossA, acrossB) - kReach, std::max(acrossA, acrossB) + kReach, segment};
-    }
-    std::ranges::sort(spans, {}, &Span::first);
-
     // The points found along segments, with how far along.
     struct Along {
         uint32_t segment;
@@ -706,20 +752,12 @@ void SplitSegmentsAtEachOther(InternalData& data) {
         const double offB = along.x * b.y - along.y * b.x;
         return offA * offA <= reach && offB * offB <= reach;
     };
-    std::vector<uint32_t> reaching;  // the spans that reach the sweep's place
-    for (uint32_t index = 0; index < segments; ++index) {
-        const Span& span = spans[index];
-        std::erase_if(reaching, [&](uint32_t other) { return spans[other].last < span.first; });
-        const glm::dvec2 along = flat[2 * span.segment + 1] - flat[2 * span.segment];
-        for (const uint32_t other : reaching) {
-            if (spans[other].high < span.low || spans[other].low > span.high) continue;
-            const uint32_t segment = spans[other].segment;
-            if (glm::dot(along, flat[2 * segment + 1] - flat[2 * segment]) >= 0) continue;
-            if (endsAlong(span.segment, segment)) findEnds(span.segment, segment);
-            if (endsAlong(segment, span.segment)) findEnds(segment, span.segment);
-        }
-        reaching.emplace_back(index);
-    }
+    ForEachPairOfMeetingBounds(flat, kReach, [&](uint32_t segment, uint32_t other) {
+        if (glm::dot(flat[2 * segment + 1] - flat[2 * segment], flat[2 * other + 1] - flat[2 * other]) >= 0)
+            return;
+        if (endsAlong(segment, other)) findEnds(segment, other);
+        if (endsAlong(other, segment)) findEnds(other, segment);
+    });
     if (found.empty()) return;
 
     std::ranges::sort(found, [](const Along& a, const Along& b) {
