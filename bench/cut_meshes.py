@@ -232,6 +232,8 @@ KINDS = [
     ("plate 144 holes, inside", lambda: plate_with_holes(12, 4), ((0.0, 0.0, 0.004), (0.01, 0.007, 1.0))),
     ("plate 400 holes, across", lambda: plate_with_holes(20, 6), ((0.025, 0.0, 0.0), (1.0, 0.02, 0.3))),
     ("plate 400 holes, inside", lambda: plate_with_holes(20, 6), ((0.0, 0.0, -0.003), (0.005, 0.01, 1.0))),
+    ("plate 121 holes of 32 sides, across", lambda: plate_with_holes(11, 8),
+     ((0.0455, 0.0, 0.0), (1.0, 0.01, 0.05))),
     ("knot 2,3 thin", lambda: tube(torus_knot(2, 3), 1500, 12, 0.02), ((0.0, 0.0, 0.0), (0.3, 1.0, 0.2))),
     ("knot 3,7 thin", lambda: tube(torus_knot(3, 7), 4000, 10, 0.012), ((0.01, 0.0, 0.0), (1.0, 0.1, 0.2))),
     ("spring 30 turns", lambda: tube(spring(30), 3000, 12, 0.01, closed=False),
@@ -239,6 +241,8 @@ KINDS = [
     ("blob of 12 balls", lambda: blob(12, 12), ((0.0, 0.02, 0.0), (0.3, 1.0, 0.2))),
     ("blob of 60 balls", lambda: blob(60, 10, spread=0.5), ((0.0, -0.01, 0.0), (0.2, 1.0, 0.1))),
     ("ball 235k", lambda: ball(140, bumps=0.05), ((0.0, 0.03, 0.0), (0.3, 1.0, 0.2))),
+    # Through rows of the lattice's corners, as a plane through a symmetric model's middle is.
+    ("ball 235k, through corners", lambda: ball(140, bumps=0.05), ((0.0, 0.0, 0.0), (0.0, 1.0, 0.0))),
     ("knot 2,3 400k", lambda: tube(torus_knot(2, 3), 10000, 20, 0.05), ((0.0, 0.0, 0.0), (0.3, 1.0, 0.2))),
     ("blob 8 balls 470k", lambda: blob(8, 70, spread=0.25, seed=7), ((0.0, 0.0, 0.0), (0.3, 1.0, 0.2))),
 ]

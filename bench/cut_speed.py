@@ -197,7 +197,7 @@ def compare(benches, folder, name, points, triangles, plane):
         for i, bench in enumerate(benches):
             us, results[i] = bench_microseconds(bench, model, planes, warm)
             bench_times[i].append(us)
-    line = f"{name:>24} {len(triangles):>9} {median(vtk_times):>9.0f}"
+    line = f"{name:>36} {len(triangles):>9} {median(vtk_times):>9.0f}"
     extra = f"   vtk cap areas {vtk_areas[0]:.6f} {vtk_areas[1]:.6f}"
     for i in range(len(benches)):
         ours = median(bench_times[i])
@@ -228,7 +228,7 @@ def main():
         arguments = arguments[end + 1:]
     vtk.vtkSMPTools.Initialize(threads)
     benches = arguments
-    header = f"{'mesh':>24} {'triangles':>9} {'vtk us':>9}" + "".join(
+    header = f"{'mesh':>36} {'triangles':>9} {'vtk us':>9}" + "".join(
         f" {'bench' + str(i) + ' us':>10} {'x vtk':>6} {'fastest':>7}" + " " * 12 for i in range(len(benches)))
     print(header + "   (x vtk: of the medians; fastest: of the fastest rounds; then a round's lowest-highest)")
     with tempfile.TemporaryDirectory() as folder:
