@@ -48,6 +48,13 @@ std::vector<VirtualPlane> ReadPlanes(const std::string& path) {
         if (!(words >> point.x >> point.y >> point.z >> normal.x >> normal.y >> normal.z)) {
             throw std::runtime_error(fmt::format("{}:{}: expected px py pz nx ny nz", path, number));
         }
+        if (!Engine::IsFinite(point) || !Engine::IsFinite(normal)) {
+            throw std::runtime_error(fmt::format("{}:{}: a number is not finite", path, number));
+        }
+        // A plane normalises its normal, and one this short has no direction.
+        if (Engine::Normalized(normal) == Vec3(0)) {
+            throw std::runtime_error(fmt::format("{}:{}: the normal is zero", path, number));
+        }
         planes.emplace_back(point * kMirror, normal * kMirror);
     }
     return planes;
@@ -57,7 +64,7 @@ double MedianMicroseconds(CutGeometry& cut) {
     std::array<double, kRuns> times{};
     for (double& time : times) {
         const auto start = std::chrono::steady_clock::now();
-        MeshCutting::Cut(cut);
+        MeshCutting::Cut(cut);  // the last run's results are reported
         time = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
     std::ranges::sort(times);
@@ -74,11 +81,14 @@ nlohmann::ordered_json Measure(CutGeometry& cut) {
         capArea[cut.Sides[i]] += CapArea(cut.CreatedMeshes[i]);
         openEdges += CountOpenEdges(cut.CreatedMeshes[i]);
     }
-    return {{"us", microseconds},
-            {"pieces", cut.CreatedMeshes.size()},
-            {"volume", volume},
-            {"open_edges", openEdges},
-            {"cap_area", capArea}};
+    nlohmann::ordered_json result{{"us", microseconds},
+                                  {"pieces", cut.CreatedMeshes.size()},
+                                  {"volume", volume},
+                                  {"open_edges", openEdges},
+                                  {"cap_area", capArea}};
+    // A plane that misses the model has no pieces and no reason.
+    if (!cut.Refusal.empty()) result["refused"] = cut.Refusal;
+    return result;
 }
 
 }  // namespace

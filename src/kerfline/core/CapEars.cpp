@@ -1,9 +1,11 @@
 #include "kerfline/core/CapEars.h"
 
+#include "kerfline/core/ListsByKey.h"
+#include "kerfline/core/SectionGeometry.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numeric>
 
 namespace Kerfline {
 namespace {
@@ -112,12 +114,10 @@ struct Work {
         uint32_t edge;
     };
     std::vector<EdgeStart> byLeft;
-    // The corners of a polygon that are not convex, in a grid of cells over their bounds: those of cell i are
-    // cellNodes[cellStart[i] .. cellStart[i + 1] - 1]. A corner that turns convex is marked off in `concave`.
+    // The corners of a polygon that are not convex, in a grid of cells over their bounds, by cell. A corner
+    // that turns convex is marked off in `concave`.
     std::vector<uint8_t> concave;  // by node
-    std::vector<uint32_t> cellStart;
-    std::vector<uint32_t> cellNodes;
-    std::vector<uint32_t> cellFill;
+    ListsByKey cells;
     EarQueue candidates;
     Point2 gridLow{};
     double perColumn = 1;  // columns per unit of x
@@ -220,16 +220,9 @@ bool CornerFaces(const Work& work, uint32_t node, const Point2& p) {
     return Orient(before, at, after) > 0 ? fromNext && toPrevious : fromNext || toPrevious;
 }
 
-// Joins the hole into the polygon that `start` is a node of, by a pair of edges from its rightmost corner to
-// a corner it sees on the ray towards +x. Returns false where it finds none.
-bool JoinHole(Work& work, uint32_t start, const Contour& hole) {
-    uint32_t corner = hole.first;
-    for (uint32_t node = hole.first; node < hole.first + hole.count; ++node) {
-        if (work.at[node].x > work.at[corner].x) corner = node;
-    }
-    const Point2 m = work.at[corner];
-
-    // The nearest edge that the ray crosses.
+// The edge of the polygon that `start` is a node of that the ray from m towards +x crosses first, and where
+// along the ray; kNone where it crosses none.
+std::pair<uint32_t, double> NearestEdgeOnRay(const Work& work, uint32_t start, const Point2& m) {
     uint32_t hit = kNone;
     double hitX = INFINITY;
     uint32_t node = start;
@@ -245,15 +238,18 @@ bool JoinHole(Work& work, uint32_t start, const Contour& hole) {
         }
         node = work.next[node];
     } while (node != start);
-    if (hit == kNone) return false;
+    return {hit, hitX};
+}
 
-    // The edge's corner farther along the ray, unless a corner inside the triangle between it, the crossing
-    // and the hole's corner lies nearer the ray's direction.
+// The corner that m joins to, seeing it along the ray: the hit edge's corner farther along the ray, unless a
+// corner inside the triangle between it, the crossing and m lies nearer the ray's direction. A corner where
+// the polygon passes twice, as at an earlier join, is joined where it faces m. kNone where none does.
+uint32_t VisibleCorner(const Work& work, uint32_t start, const Point2& m, uint32_t hit, double hitX) {
     const Point2 crossing{hitX, m.y};
     uint32_t target = work.at[hit].x > work.at[work.next[hit]].x ? hit : work.next[hit];
     const Point2 far = work.at[target];
     double bestSlope = std::abs(far.y - m.y) / (far.x - m.x);
-    node = start;
+    uint32_t node = start;
     do {
         const Point2& p = work.at[node];
         if (p.x > m.x && work.point[node] != work.point[target]) {
@@ -268,18 +264,27 @@ bool JoinHole(Work& work, uint32_t start, const Contour& hole) {
         }
         node = work.next[node];
     } while (node != start);
+    if (CornerFaces(work, target, m)) return target;
+    node = start;
+    do {
+        if (work.point[node] == work.point[target] && CornerFaces(work, node, m)) return node;
+        node = work.next[node];
+    } while (node != start);
+    return kNone;
+}
 
-    // A corner where the polygon passes twice, as at an earlier join, is joined where it faces the hole.
-    if (!CornerFaces(work, target, m)) {
-        uint32_t facing = kNone;
-        node = start;
-        do {
-            if (work.point[node] == work.point[target] && CornerFaces(work, node, m)) facing = node;
-            node = work.next[node];
-        } while (node != start && facing == kNone);
-        if (facing == kNone) return false;
-        target = facing;
+// Joins the hole into the polygon that `start` is a node of, by a pair of edges from its rightmost corner to
+// a corner it sees on the ray towards +x. Returns false where it finds none.
+bool JoinHole(Work& work, uint32_t start, const Contour& hole) {
+    uint32_t corner = hole.first;
+    for (uint32_t node = hole.first; node < hole.first + hole.count; ++node) {
+        if (work.at[node].x > work.at[corner].x) corner = node;
     }
+    const Point2 m = work.at[corner];
+    const auto [hit, hitX] = NearestEdgeOnRay(work, start, m);
+    if (hit == kNone) return false;
+    const uint32_t target = VisibleCorner(work, start, m, hit, hitX);
+    if (target == kNone) return false;
 
     const uint32_t holeCopy = work.AddNode(m, work.point[corner], work.contourOf[corner]);
     const uint32_t targetCopy = work.AddNode(work.at[target], work.point[target], work.contourOf[target]);
@@ -323,8 +328,7 @@ bool IsEar(const Work& work, uint32_t ear) {
     for (uint32_t row = firstRow; row <= lastRow; ++row) {
         for (uint32_t column = firstColumn; column <= lastColumn; ++column) {
             const uint32_t cell = row * work.columns + column;
-            for (uint32_t i = work.cellStart[cell]; i < work.cellStart[cell + 1]; ++i) {
-                const uint32_t node = work.cellNodes[i];
+            for (const uint32_t node : work.cells.Of(cell)) {
                 const Point2& p = work.at[node];
                 if (p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y || !work.concave[node] ||
                     node == ear || node == before || node == after)
@@ -372,16 +376,10 @@ void FileConcaveCorners(Work& work, uint32_t start) {
     work.rows = static_cast<uint32_t>(std::clamp(std::floor(height / side) + 1, 1.0, cells));
     work.perColumn = width > 0 ? work.columns / width : 1;
     work.perRow = height > 0 ? work.rows / height : 1;
-    work.cellStart.assign(size_t{work.columns} * work.rows + 1, 0);
-    const auto cellOf = [&](uint32_t corner) {
-        return work.Row(work.at[corner].y) * work.columns + work.Column(work.at[corner].x);
-    };
-    for (const uint32_t corner : corners) ++work.cellStart[cellOf(corner) + 1];
-    std::partial_sum(work.cellStart.begin(), work.cellStart.end(), work.cellStart.begin());
-    work.cellNodes.resize(corners.size());
-    std::vector<uint32_t>& fill = work.cellFill;
-    fill.assign(work.cellStart.begin(), work.cellStart.end() - 1);
-    for (const uint32_t corner : corners) work.cellNodes[fill[cellOf(corner)]++] = corner;
+    work.cells.Build(size_t{work.columns} * work.rows, [&](auto file) {
+        for (const uint32_t corner : corners)
+            file(work.Row(work.at[corner].y) * work.columns + work.Column(work.at[corner].x), corner);
+    });
 }
 
 // Cuts the ear at the node off its polygon, adding the triangle.
@@ -467,6 +465,91 @@ Point2 Project(const glm::dvec3& position, const glm::dvec3& origin, const glm::
     return {glm::dot(offset, u), glm::dot(offset, v)};
 }
 
+// Reads the chosen outlines into the work as contours of nodes on the plane. Returns false where an outline
+// has fewer than three points or encloses nothing, or outlines share a point, as where they touch.
+bool ReadContours(std::span<const Vec3> points, std::span<const Indices> outlines,
+                  std::span<const uint32_t> chosen, const Vec3& normal, Work& work) {
+    // Axes on the plane, so that counter-clockwise about the normal is counter-clockwise on them.
+    const glm::dvec3 n = glm::normalize(glm::dvec3(normal));
+    const glm::dvec3 u = glm::normalize(std::abs(n.x) < 0.6 ? glm::cross(n, glm::dvec3(1, 0, 0))
+                                                            : glm::cross(n, glm::dvec3(0, 1, 0)));
+    const glm::dvec3 v = glm::cross(n, u);
+    const glm::dvec3 origin = points[outlines[chosen[0]][0]];
+    work.pointUsed.assign(points.size(), 0);
+    for (const uint32_t which : chosen) {
+        const Indices& outline = outlines[which];
+        if (outline.size() < 3) return false;
+        Contour contour{static_cast<uint32_t>(work.at.size()),
+                        static_cast<uint32_t>(outline.size()),
+                        SignedArea(outline, points, n),
+                        {INFINITY, INFINITY},
+                        {-INFINITY, -INFINITY},
+                        kNone};
+        if (!std::isfinite(contour.area) || contour.area == 0) return false;
+        const auto id = static_cast<uint32_t>(work.contours.size());
+        for (const uint32_t given : outline) {
+            if (work.pointUsed[given]) return false;
+            work.pointUsed[given] = 1;
+            const Point2 p = Project(points[given], origin, u, v);
+            work.AddNode(p, given, id);
+            contour.low = {std::min(contour.low.x, p.x), std::min(contour.low.y, p.y)};
+            contour.high = {std::max(contour.high.x, p.x), std::max(contour.high.y, p.y)};
+        }
+        for (uint32_t i = 0; i < contour.count; ++i) {
+            const uint32_t node = contour.first + i;
+            const uint32_t following = contour.first + (i + 1) % contour.count;
+            work.next[node] = following;
+            work.previous[following] = node;
+        }
+        work.contours.push_back(contour);
+    }
+    return true;
+}
+
+// Whether the contours nest as solid and holes: without crossings, each place must be gone round once, or
+// not at all, so just inside a solid outline once and just inside a hole's not at all. Then each hole lies
+// straight inside a solid one, its holder, and is listed in `work.holes`. This is looked at before the
+// crossings, as it is cheaper and finds most overlapping shells.
+bool NestOnce(Work& work) {
+    std::vector<Contour>& contours = work.contours;
+    for (uint32_t c = 0; c < contours.size(); ++c) {
+        const Point2& p = work.at[contours[c].first];
+        int windings = contours[c].area > 0 ? 1 : -1;
+        double holderArea = INFINITY;
+        for (uint32_t d = 0; d < contours.size(); ++d) {
+            if (d == c || !Inside(work, contours[d], p)) continue;
+            windings += contours[d].area > 0 ? 1 : -1;
+            if (std::abs(contours[d].area) < holderArea) {
+                holderArea = std::abs(contours[d].area);
+                contours[c].holder = d;
+            }
+        }
+        if (windings != (contours[c].area > 0 ? 1 : 0)) return false;
+        if (contours[c].area < 0) work.holes.push_back(c);
+    }
+    return true;
+}
+
+// Joins each solid contour's holes into it and cuts its ears. Returns false where a hole cannot be joined or
+// an ear is not found.
+bool CutEachSolid(Work& work, Indices& triangles) {
+    const std::vector<Contour>& contours = work.contours;
+    // Holes farther along +x first, so that no ray from a later hole passes one not yet joined.
+    std::ranges::sort(work.holes, std::greater{}, [&](uint32_t hole) { return contours[hole].high.x; });
+    for (uint32_t c = 0; c < contours.size(); ++c) {
+        if (contours[c].area < 0) continue;
+        size_t count = contours[c].count;
+        for (const uint32_t hole : work.holes) {
+            if (contours[hole].holder != c) continue;
+            if (!JoinHole(work, contours[c].first, contours[hole])) return false;
+            count += contours[hole].count + 2;
+        }
+        FileConcaveCorners(work, contours[c].first);
+        if (!CutEars(work, contours[c].first, count, triangles)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
@@ -485,90 +568,18 @@ bool ClipEars(std::span<const Vec3> points, std::span<const Indices> outlines,
     constexpr size_t kMostCorners = 4096;
     size_t corners = 0;
     for (const uint32_t which : chosen) corners += outlines[which].size();
-    if (corners > kMostCorners) return false;
-    // Axes on the plane, so that counter-clockwise about the normal is counter-clockwise on them.
-    const glm::dvec3 n = glm::normalize(glm::dvec3(normal));
-    const glm::dvec3 u = glm::normalize(std::abs(n.x) < 0.6 ? glm::cross(n, glm::dvec3(1, 0, 0))
-                                                            : glm::cross(n, glm::dvec3(0, 1, 0)));
-    const glm::dvec3 v = glm::cross(n, u);
-    const glm::dvec3 origin = points[outlines[chosen[0]][0]];
-
-    work.pointUsed.assign(points.size(), 0);
+    if (corners > kMostCorners || !ReadContours(points, outlines, chosen, normal, work)) return false;
     Point2 low{INFINITY, INFINITY};
     Point2 high{-INFINITY, -INFINITY};
-    for (const uint32_t which : chosen) {
-        const Indices& outline = outlines[which];
-        if (outline.size() < 3) return false;
-        Contour contour{static_cast<uint32_t>(work.at.size()),
-                        static_cast<uint32_t>(outline.size()),
-                        0,
-                        {INFINITY, INFINITY},
-                        {-INFINITY, -INFINITY},
-                        kNone};
-        const auto id = static_cast<uint32_t>(work.contours.size());
-        for (const uint32_t given : outline) {
-            // A point that two outlines share, or one twice, is where they touch.
-            if (work.pointUsed[given]) return false;
-            work.pointUsed[given] = 1;
-            const Point2 p = Project(points[given], origin, u, v);
-            work.AddNode(p, given, id);
-            contour.low = {std::min(contour.low.x, p.x), std::min(contour.low.y, p.y)};
-            contour.high = {std::max(contour.high.x, p.x), std::max(contour.high.y, p.y)};
-        }
-        for (uint32_t i = 0; i < contour.count; ++i) {
-            const uint32_t node = contour.first + i;
-            const uint32_t following = contour.first + (i + 1) % contour.count;
-            work.next[node] = following;
-            work.previous[following] = node;
-            contour.area += work.at[node].x * work.at[following].y - work.at[following].x * work.at[node].y;
-        }
-        contour.area /= 2;
-        if (!std::isfinite(contour.area) || contour.area == 0) return false;
+    for (const Contour& contour : work.contours) {
         low = {std::min(low.x, contour.low.x), std::min(low.y, contour.low.y)};
         high = {std::max(high.x, contour.high.x), std::max(high.y, contour.high.y)};
-        work.contours.push_back(contour);
     }
-    if (!(high.x > low.x && high.y > low.y)) return false;
-    // Without crossings, outlines nest. Each place must be gone round once, or not at all: just inside a
-    // solid outline once, just inside a hole's not at all. Then each hole lies straight inside a solid one.
-    // This is looked at first, as it is cheaper and finds most overlapping shells.
-    std::vector<Contour>& contours = work.contours;
-    for (uint32_t c = 0; c < contours.size(); ++c) {
-        const Point2& p = work.at[contours[c].first];
-        int windings = contours[c].area > 0 ? 1 : -1;
-        double holderArea = INFINITY;
-        for (uint32_t d = 0; d < contours.size(); ++d) {
-            if (d == c || !Inside(work, contours[d], p)) continue;
-            windings += contours[d].area > 0 ? 1 : -1;
-            if (std::abs(contours[d].area) < holderArea) {
-                holderArea = std::abs(contours[d].area);
-                contours[c].holder = d;
-            }
-        }
-        if (windings != (contours[c].area > 0 ? 1 : 0)) return false;
-        if (contours[c].area < 0) work.holes.push_back(c);
-    }
-    if (AnyEdgesMeet(work)) return false;
-
-    // Holes farther along +x first, so that no ray from a later hole passes one not yet joined.
-    std::ranges::sort(work.holes, std::greater{}, [&](uint32_t hole) { return contours[hole].high.x; });
+    if (!(high.x > low.x && high.y > low.y) || !NestOnce(work) || AnyEdgesMeet(work)) return false;
     const size_t before = triangles.size();
-    for (uint32_t c = 0; c < contours.size(); ++c) {
-        if (contours[c].area < 0) continue;
-        size_t count = contours[c].count;
-        for (const uint32_t hole : work.holes) {
-            if (contours[hole].holder != c) continue;
-            if (!JoinHole(work, contours[c].first, contours[hole])) {
-                triangles.resize(before);
-                return false;
-            }
-            count += contours[hole].count + 2;
-        }
-        FileConcaveCorners(work, contours[c].first);
-        if (!CutEars(work, contours[c].first, count, triangles)) {
-            triangles.resize(before);
-            return false;
-        }
+    if (!CutEachSolid(work, triangles)) {
+        triangles.resize(before);
+        return false;
     }
     return true;
 }

@@ -1,13 +1,13 @@
 #include "kerfline/core/CapTessellator.h"
 
 #include "kerfline/core/CapEars.h"
+#include "kerfline/core/SectionGeometry.h"
 
 #include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 namespace Kerfline {
 namespace {
@@ -62,55 +62,22 @@ void GLAPIENTRY OnCombine(GLdouble coordinates[3], void* tags[4], GLfloat weight
 // A share of a cap's area that rounding may take from it.
 constexpr double kAreaShare = 1e-6;
 
+// Slivers are thinner than this across their longest side: rounding leaves them where a plane passes through
+// a corner or along an edge, and their turn cannot be told.
+constexpr double kSliverWidth = 2 * Engine::kSamePointDistance;
+
 // The area that the chosen outlines go round counter-clockwise, less that which they go round clockwise.
 double EnclosedArea(std::span<const Vec3> points, std::span<const Indices> outlines,
                     std::span<const uint32_t> chosen, const Vec3& normal) {
-    glm::dvec3 sum{};
-    for (const uint32_t which : chosen) {
-        const Indices& outline = outlines[which];
-        if (outline.size() < 3) continue;
-        const glm::dvec3 origin = points[outline[0]];
-        for (size_t i = 1; i + 1 < outline.size(); ++i) {
-            sum += glm::cross(glm::dvec3(points[outline[i]]) - origin,
-                              glm::dvec3(points[outline[i + 1]]) - origin);
-        }
-    }
-    return glm::dot(sum, glm::dvec3(normal)) / 2;
+    double area = 0;
+    for (const uint32_t which : chosen) area += SignedArea(outlines[which], points, normal);
+    return area;
 }
 
 // The area of the triangles from `first` on.
 double CoveredArea(const Section& section, size_t first) {
-    const Indices& triangles = section.result.triangles;
-    double area = 0;
-    for (size_t i = first; i + 2 < triangles.size(); i += 3) {
-        const glm::dvec3 a = section.Position(triangles[i]);
-        area += glm::length(glm::cross(glm::dvec3(section.Position(triangles[i + 1])) - a,
-                                       glm::dvec3(section.Position(triangles[i + 2])) - a)) /
-                2;
-    }
-    return area;
-}
-
-// Whether the outline turns the same way, about the normal, at each of its corners, and goes round once: a
-// convex polygon that a fan from any corner covers exactly. Corners that are nearly straight do not count,
-// because rounding may turn them either way.
-bool IsConvex(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
-    constexpr double kLeastSine = 1e-4;
-    const size_t count = outline.size();
-    if (count < 3) return false;
-    double turned = 0;
-    glm::dvec3 incoming = glm::dvec3(points[outline[0]]) - glm::dvec3(points[outline[count - 1]]);
-    for (size_t i = 0; i < count; ++i) {
-        const glm::dvec3 outgoing =
-            glm::dvec3(points[outline[(i + 1) % count]]) - glm::dvec3(points[outline[i]]);
-        const double sine = glm::dot(glm::cross(incoming, outgoing), normal);
-        const double lengths = glm::length(incoming) * glm::length(outgoing);
-        if (!(sine > kLeastSine * lengths)) return false;
-        turned += std::atan2(sine, glm::dot(incoming, outgoing));
-        incoming = outgoing;
-    }
-    // Going round once turns by a full circle, twice by two.
-    return turned < 3 * std::numbers::pi;
+    return SummedArea(std::span(section.result.triangles).subspan(first),
+                      [&](uint32_t point) { return glm::dvec3(section.Position(point)); });
 }
 
 // How far an outline of three points goes round counter-clockwise, as its width across its longest side:
@@ -126,14 +93,14 @@ double Width(std::span<const Vec3> points, const Indices& outline, const glm::dv
 // Whether the outline is a sliver of three points, too thin to tell which way it goes round: rounding leaves
 // one where a plane passes through a corner or along an edge.
 bool IsSliver(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
-    return outline.size() == 3 && std::abs(Width(points, outline, normal)) <= 2 * Engine::kSamePointDistance;
+    return outline.size() == 3 && std::abs(Width(points, outline, normal)) <= kSliverWidth;
 }
 
 // Whether the outline is a triangle that goes round counter-clockwise, or a sliver, which is its own cap:
 // the ears cannot tell the turn of one that is straight, and the tessellator gives that no triangle, which
 // would leave the cut triangles along it open.
 bool IsOwnCap(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
-    return outline.size() == 3 && Width(points, outline, normal) >= -2 * Engine::kSamePointDistance;
+    return outline.size() == 3 && Width(points, outline, normal) >= -kSliverWidth;
 }
 
 // Which outlines join others in groups whose bounds meet: not folds, nor slivers that touch another outline
@@ -222,19 +189,11 @@ Tessellator MakeTessellator() {
     return tessellator;
 }
 
-}  // namespace
-
-bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> given, const Vec3& normal,
-                        CapTriangles& result) {
-    thread_local Tessellator tessellator;
-    result.triangles.clear();
-    result.crossings.clear();
-    result.exact = false;
-    const std::vector<Indices> split = SplitAtRepeatedPoints(given, points.size());
-    const std::span<const Indices> outlines = split.empty() ? given : std::span<const Indices>(split);
-    // Outlines whose bounds meet no other group's are covered apart. A convex outline alone, as a cut
-    // through a limb gives, is covered by a fan; a group that crosses and touches nowhere has its ears cut;
-    // only the rest go to the tessellator.
+// Groups of outlines whose bounds meet, each a list of outlines, in the order of their first outlines. Those
+// that join no others (see Joining) are groups of their own, and outlines of fewer than three points are in
+// none.
+std::vector<Indices> GroupsByBounds(std::span<const Vec3> points, std::span<const Indices> outlines,
+                                    const glm::dvec3& normal) {
     std::vector<std::pair<Vec3, Vec3>> bounds;
     bounds.reserve(outlines.size());
     for (const Indices& outline : outlines) {
@@ -252,7 +211,7 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
         return glm::all(glm::lessThanEqual(bounds[a].first - kReach, bounds[b].second)) &&
                glm::all(glm::lessThanEqual(bounds[b].first - kReach, bounds[a].second));
     };
-    // Groups of outlines joined by meeting bounds, each named by one of its outlines.
+    // Each group is named by one of its outlines.
     std::vector<uint32_t> groupOf(outlines.size());
     for (uint32_t which = 0; which < outlines.size(); ++which) groupOf[which] = which;
     const auto find = [&](uint32_t which) {
@@ -266,35 +225,24 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
             if (joins[b] && meet(a, b)) groupOf[std::max(find(a), find(b))] = std::min(find(a), find(b));
         }
     }
-    std::vector<uint32_t> order;
+    Indices order;
     for (uint32_t which = 0; which < outlines.size(); ++which) {
         if (outlines[which].size() >= 3) order.push_back(which);
     }
     std::ranges::stable_sort(order, {}, [&](uint32_t which) { return find(which); });
+    std::vector<Indices> groups;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || find(order[i]) != find(order[i - 1])) groups.emplace_back();
+        groups.back().push_back(order[i]);
+    }
+    return groups;
+}
 
-    std::vector<uint32_t> swept;
-    std::vector<uint32_t> group;
-    for (size_t first = 0, end = 0; first < order.size(); first = end) {
-        group.clear();
-        for (end = first; end < order.size() && find(order[end]) == find(order[first]); ++end) {
-            group.push_back(order[end]);
-        }
-        if (group.size() == 1 &&
-            (IsConvex(points, outlines[group[0]], normal) || IsOwnCap(points, outlines[group[0]], normal))) {
-            const Indices& outline = outlines[group[0]];
-            for (size_t i = 1; i + 1 < outline.size(); ++i) {
-                result.triangles.insert(result.triangles.end(), {outline[0], outline[i], outline[i + 1]});
-            }
-            continue;
-        }
-        if (!ClipEars(points, outlines, group, normal, result.triangles))
-            swept.insert(swept.end(), group.begin(), group.end());
-    }
-    if (swept.empty()) {
-        // The edges of a loop split off by a fold are edges of triangles, but the fold's are not.
-        result.exact = split.empty();
-        return true;
-    }
+// Covers the outlines `swept` with the tessellator, under the positive winding rule and, where that leaves
+// part of what they go round, the negative one. Returns false where it fails.
+bool Tessellate(std::span<const Vec3> points, std::span<const Indices> outlines, const Indices& swept,
+                const Vec3& normal, CapTriangles& result) {
+    thread_local Tessellator tessellator;
     if (!tessellator) tessellator = MakeTessellator();
     if (!tessellator) return false;
 
@@ -318,24 +266,54 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
         gluTessProperty(raw, GLU_TESS_WINDING_RULE, rule);
         gluTessBeginPolygon(raw, &section);
         for (const uint32_t which : swept) {
-            const Indices& outline = outlines[which];
             gluTessBeginContour(raw);
-            for (const uint32_t point : outline)
+            for (const uint32_t point : outlines[which])
                 gluTessVertex(raw, &coordinates[point].x, Section::Tag(point));
             gluTessEndContour(raw);
         }
         gluTessEndPolygon(raw);
-        if (section.failed || result.triangles.size() % 3 != 0) break;
+        if (section.failed || result.triangles.size() % 3 != 0) {
+            // A failure may leave it in the middle of a polygon.
+            tessellator.reset();
+            return false;
+        }
         if (rule == GLU_TESS_WINDING_NEGATIVE) {
             for (size_t i = first; i < result.triangles.size(); i += 3) {
                 std::swap(result.triangles[i + 1], result.triangles[i + 2]);
             }
         }
     }
+    return true;
+}
 
-    if (section.failed || result.triangles.size() % 3 != 0) {
-        // A failure may leave it in the middle of a polygon.
-        tessellator.reset();
+}  // namespace
+
+bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> given, const Vec3& normal,
+                        CapTriangles& result) {
+    result.triangles.clear();
+    result.crossings.clear();
+    result.exact = false;
+    const std::vector<Indices> split = SplitAtRepeatedPoints(given, points.size());
+    const std::span<const Indices> outlines = split.empty() ? given : std::span<const Indices>(split);
+    // Groups of outlines whose bounds meet no other group's are covered apart: a sliver or a triangle alone
+    // by its own triangle, a group that crosses and touches nowhere by its ears; only the rest go to the
+    // tessellator.
+    Indices swept;
+    for (const Indices& group : GroupsByBounds(points, outlines, normal)) {
+        if (group.size() == 1 && IsOwnCap(points, outlines[group[0]], normal)) {
+            const Indices& outline = outlines[group[0]];
+            result.triangles.insert(result.triangles.end(), {outline[0], outline[1], outline[2]});
+            continue;
+        }
+        if (!ClipEars(points, outlines, group, normal, result.triangles))
+            swept.insert(swept.end(), group.begin(), group.end());
+    }
+    if (swept.empty()) {
+        // The edges of a loop split off by a fold are edges of triangles, but the fold's are not.
+        result.exact = split.empty();
+        return true;
+    }
+    if (!Tessellate(points, outlines, swept, normal, result)) {
         result.triangles.clear();
         result.crossings.clear();
         return false;

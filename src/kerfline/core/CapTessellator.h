@@ -20,7 +20,8 @@ struct CapTriangles {
     Indices triangles;
     std::vector<Crossing> crossings;
     // Whether the triangles join the given points only, and have each edge of each outline of three points
-    // or more as the edge of one triangle, as the fans and the ears do: then they meet those exactly.
+    // or more as the edge of one triangle, as the ears and a sliver's own triangle do: then they meet those
+    // exactly.
     bool exact = false;
 };
 

@@ -6,6 +6,7 @@
 #include "kerfline/core/VirtualPlane.h"
 
 #include <span>
+#include <string>
 
 namespace Kerfline {
 
@@ -25,6 +26,9 @@ struct CutGeometry {
     std::vector<int> Sides;              // for each piece, kFrontSide or kBackSide
     std::vector<int> BT;                 // for each piece, kLowerSide or kUpperSide
     std::vector<Vec3> LocalFaceCenters;  // the centre of each outline that goes round solid, not a hole
+    // Why a plane that divides the mesh was refused, as where its section cannot be capped; empty when the
+    // mesh was cut, or the plane misses it.
+    std::string Refusal;
 };
 
 namespace MeshCutting {

@@ -1,6 +1,7 @@
 #include "kerfline/core/MeshMeasures.h"
 
 #include "kerfline/core/PointIndex.h"
+#include "kerfline/core/SectionGeometry.h"
 
 #include <algorithm>
 
@@ -19,15 +20,8 @@ double Volume(const VirtualMesh& mesh, const Vec3& about) {
 
 double CapArea(const VirtualMesh& mesh) {
     if (mesh.SubMeshes.empty()) return 0;
-    const Indices& cap = mesh.SubMeshes.back();
-    double area = 0;
-    for (size_t i = 0; i + 2 < cap.size(); i += 3) {
-        const glm::dvec3 a = mesh.Vertices[cap[i]];
-        area += glm::length(glm::cross(glm::dvec3(mesh.Vertices[cap[i + 1]]) - a,
-                                       glm::dvec3(mesh.Vertices[cap[i + 2]]) - a)) /
-                2;
-    }
-    return area;
+    return SummedArea(mesh.SubMeshes.back(),
+                      [&](uint32_t vertex) { return glm::dvec3(mesh.Vertices[vertex]); });
 }
 
 int CountOpenEdges(const VirtualMesh& mesh) {

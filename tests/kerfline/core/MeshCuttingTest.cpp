@@ -560,6 +560,42 @@ TEST(MeshCutting, ThirdCutAcrossTwoEarlierCapsCoversTheUnion) {
     }
 }
 
+// The mesh moved and scaled: each corner at `offset + scale * corner`.
+VirtualMesh Placed(VirtualMesh mesh, float scale, const Vec3& offset = Vec3(0)) {
+    for (Vec3& vertex : mesh.Vertices) vertex = offset + vertex * scale;
+    return mesh;
+}
+
+// Models far beyond the sizes of the game's, cut through their middle. Each cut must end, and either divide
+// the model into halves of half its volume each, or be refused with a reason.
+TEST(MeshCutting, FarOrHugeModelsAreCutOrRefused) {
+    struct Case {
+        const char* name;
+        VirtualMesh mesh;
+        Vec3 middle;
+        bool divides;
+    };
+    const Case cases[] = {
+        {"corners at 7.5e14 each way", Placed(Cube(), 1.5e15f), Vec3(0), true},
+        {"a size of 1e9 placed at 1e15", Placed(Cube(), 1e9f, Vec3(1e15f)), Vec3(1e15f), false},
+        {"corners at 1e38 each way", Placed(Cube(), 2e38f), Vec3(0), false},
+    };
+    for (const Case& test : cases) {
+        CutGeometry cut = CutBy(test.mesh, test.middle, Engine::Normalized(Vec3(1, 2, 3)));
+        if (cut.CreatedMeshes.empty()) {
+            EXPECT_FALSE(test.divides) << test.name << " is refused: " << cut.Refusal;
+            EXPECT_FALSE(cut.Refusal.empty()) << test.name;
+            continue;
+        }
+        const double whole = Volume(test.mesh, test.middle);
+        ASSERT_EQ(cut.CreatedMeshes.size(), 2u) << test.name;
+        for (const VirtualMesh& half : cut.CreatedMeshes) {
+            EXPECT_EQ(CountOpenEdges(half), 0) << test.name;
+            EXPECT_NEAR(Volume(half, test.middle) / whole, 0.5, 1e-6) << test.name;
+        }
+    }
+}
+
 TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {
     const std::pair<Vec3, Vec3> planes[] = {
         {{0, 2, 0}, kUp},         {{0, -0.5f, 0}, kUp},           {{0, 0.5f, 0}, kUp},

@@ -1,0 +1,106 @@
+#include "kerfline/core/CapWeld.h"
+
+#include "kerfline/core/EdgeTable.h"
+#include "kerfline/core/PointIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kerfline {
+namespace {
+
+// Cut points closer together than this are made one.
+constexpr float kWeldDistance = Engine::kSamePointDistance;
+// Cells several times the distance wide, so that the neighbourhood of most points lies in one cell along each
+// axis and one or two cells need be looked in.
+constexpr double kCell = 8.0 * kWeldDistance;
+// A little more than the distance, so that rounding in the distance itself misses no neighbour.
+constexpr double kCellReach = 1.01 * kWeldDistance;
+
+// Cells are numbered from the origin up to this many each way; those beyond are taken to the last, so that a
+// cell's number never overflows, however far a point lies, and the cells round a point are always few.
+constexpr double kLastCell = 0x1p52;
+
+int64_t CellOf(double coordinate) {
+    return static_cast<int64_t>(std::clamp(std::floor(coordinate * (1 / kCell)), -kLastCell, kLastCell));
+}
+
+uint64_t CellKey(int64_t x, int64_t y, int64_t z) {
+    // Short of the top bit, which would let a key read as a free slot.
+    return ((static_cast<uint64_t>(x) * 73856093) ^ (static_cast<uint64_t>(y) * 19349663) ^
+            (static_cast<uint64_t>(z) * 83492791)) >>
+           1;
+}
+
+// The points kept so far, filed by the cell they lie in.
+class KeptPoints {
+public:
+    explicit KeptPoints(size_t capacity) : latestInCell(capacity) {}
+
+    // A kept point within the weld distance of `position`, or nothing.
+    const Vec3* Near(const Vec3& position) const {
+        const glm::dvec3 at = position;
+        const glm::i64vec3 low{CellOf(at.x - kCellReach), CellOf(at.y - kCellReach),
+                               CellOf(at.z - kCellReach)};
+        const glm::i64vec3 high{CellOf(at.x + kCellReach), CellOf(at.y + kCellReach),
+                                CellOf(at.z + kCellReach)};
+        for (int64_t x = low.x; x <= high.x; ++x) {
+            for (int64_t y = low.y; y <= high.y; ++y) {
+                for (int64_t z = low.z; z <= high.z; ++z) {
+                    if (const Vec3* near = NearInCell(CellKey(x, y, z), position)) return near;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    void Keep(const Vec3& position) {
+        const glm::dvec3 at = position;
+        int& latest = latestInCell[CellKey(CellOf(at.x), CellOf(at.y), CellOf(at.z))];
+        nextInCell.push_back(static_cast<uint32_t>(latest) - 1);
+        kept.push_back(position);
+        latest = static_cast<int>(kept.size());
+    }
+
+private:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    const Vec3* NearInCell(uint64_t cell, const Vec3& position) const {
+        // The table holds each cell's latest point plus one, so that nothing there reads as 0.
+        for (uint32_t other = static_cast<uint32_t>(latestInCell.Get(cell)) - 1; other != kNone;
+             other = nextInCell[other]) {
+            if (glm::distance(kept[other], position) <= kWeldDistance) return &kept[other];
+        }
+        return nullptr;
+    }
+
+    // Each cell's latest point first, then the others through `nextInCell`.
+    EdgeTable latestInCell;
+    std::vector<Vec3> kept;
+    std::vector<uint32_t> nextInCell;
+};
+
+}  // namespace
+
+void WeldCutPoints(InternalData& data) {
+    PointIndex seen(data.AddedVertices.size());
+    std::vector<Vec3> weldedTo;  // by the number of a distinct position seen
+    weldedTo.reserve(data.AddedVertices.size());
+    KeptPoints kept(data.AddedVertices.size());
+    for (const uint32_t cutPoint : data.AddedVertices) {
+        Vec3& position = data.pool.Added(cutPoint).position;
+        const uint32_t point = seen.Identify(position);
+        if (point < weldedTo.size()) {
+            position = weldedTo[point];
+            continue;
+        }
+        if (const Vec3* near = kept.Near(position)) {
+            position = *near;
+        } else {
+            kept.Keep(position);
+        }
+        weldedTo.push_back(position);
+    }
+}
+
+}  // namespace Kerfline
