@@ -1,6 +1,7 @@
 #include "kerfline/core/CutTolerance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -21,16 +22,42 @@ double FloatStep(double largestCoordinate) {
 constexpr double kRoundingSteps = 4;
 constexpr double kCoarsestStepShare = 1e-3;
 
+// The least and the greatest coordinates of the vertices. Four vertices at a time are taken as twelve floats,
+// each kept apart, so that the comparisons of one vertex need not wait for those of the last.
+std::pair<Vec3, Vec3> Bounds(std::span<const Vec3> vertices) {
+    constexpr size_t kLanes = 12;
+    static_assert(sizeof(Vec3) == 3 * sizeof(float));
+    std::array<float, kLanes> low{};
+    std::array<float, kLanes> high{};
+    for (size_t lane = 0; lane < kLanes; ++lane)
+        low[lane] = high[lane] = vertices[0][static_cast<int>(lane % 3)];
+    const size_t wholeRuns = vertices.size() / 4;
+    for (size_t run = 0; run < wholeRuns; ++run) {
+        const float* coordinates = &vertices[4 * run].x;
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            low[lane] = std::min(low[lane], coordinates[lane]);
+            high[lane] = std::max(high[lane], coordinates[lane]);
+        }
+    }
+    Vec3 least = vertices[0];
+    Vec3 greatest = vertices[0];
+    for (size_t lane = 0; lane < kLanes; ++lane) {
+        const auto axis = static_cast<int>(lane % 3);
+        least[axis] = std::min(least[axis], low[lane]);
+        greatest[axis] = std::max(greatest[axis], high[lane]);
+    }
+    for (const Vec3& vertex : vertices.subspan(4 * wholeRuns)) {
+        least = glm::min(least, vertex);
+        greatest = glm::max(greatest, vertex);
+    }
+    return {least, greatest};
+}
+
 }  // namespace
 
 CutTolerance::CutTolerance(std::span<const Vec3> vertices) {
     if (vertices.empty()) return;
-    Vec3 low = vertices[0];
-    Vec3 high = vertices[0];
-    for (const Vec3& vertex : vertices) {
-        low = glm::min(low, vertex);
-        high = glm::max(high, vertex);
-    }
+    const auto [low, high] = Bounds(vertices);
     const glm::dvec3 extent = glm::dvec3(high) - glm::dvec3(low);
     const double size = std::max({extent.x, extent.y, extent.z});
     const glm::dvec3 farthest = glm::max(glm::abs(glm::dvec3(low)), glm::abs(glm::dvec3(high)));
