@@ -33,8 +33,8 @@ std::pair<Vec3, Vec3> TextureAxes(const Vec3& n) {
 // every edge of the cap meets one of a cut triangle.
 class CapSeams {
 public:
-    CapSeams(const Indices& triangles, std::span<const Vec3> points)
-        : triangles(triangles), points(points), edges(triangles.size()) {
+    CapSeams(const Indices& triangles, std::span<const Vec3> points, double reach)
+        : triangles(triangles), points(points), reachSquared(reach * reach), edges(triangles.size()) {
         ForEachEdge([&](uint32_t a, uint32_t b) { ++edges[UndirectedKey(a, b)]; });
     }
 
@@ -88,9 +88,7 @@ private:
         double bestParameter = 0;
         for (const uint32_t next : neighbours.Of(at)) {
             const PlaceAlong place = Along(points[next], points[from], points[to]);
-            if (place.t <= reached || place.t > 1 ||
-                place.offSquared > double{Engine::kSamePointDistanceSquared})
-                continue;
+            if (place.t <= reached || place.t > 1 || place.offSquared > reachSquared) continue;
             if (best == UINT32_MAX || place.t < bestParameter) {
                 best = next;
                 bestParameter = place.t;
@@ -102,6 +100,7 @@ private:
 
     const Indices& triangles;
     std::span<const Vec3> points;
+    double reachSquared;  // how near the line from `from` to `to` a point lies along it
     EdgeTable edges;
     ListsByKey neighbours;  // the points that edges join to each point
 };
@@ -154,7 +153,7 @@ SegmentsOnCap PlaceSegments(CapSeams& seams, std::span<const Vec3> points, Point
 // segment of an outline is neither an edge of the cap nor split into edges of it, nor gone back along.
 bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points, PointIndex& distinct,
                           InternalData& data, bool judge) {
-    CapSeams seams(triangles, points);
+    CapSeams seams(triangles, points, data.tolerance.Distance(kAlongLineReach));
     const SegmentsOnCap placed = PlaceSegments(seams, points, distinct, data, triangles.size(), judge);
     if (!placed.allOnPoints) return false;
     // Segments of one edge that the cap does not have must go there and back.
@@ -285,7 +284,7 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
 
     CapTriangles triangles;
     // A section that the triangulation cannot read is not cut, rather than capped with a guess.
-    if (!TriangulateSection(cap.positions, cap.contours, n, triangles))
+    if (!TriangulateSection(cap.positions, cap.contours, n, data.tolerance.SamePoint(), triangles))
         return "the tessellator fails on the section";
     if (triangles.triangles.empty()) return {};
 

@@ -1,6 +1,7 @@
 #include "kerfline/core/CapTessellator.h"
 
 #include "kerfline/core/CapEars.h"
+#include "kerfline/core/CutTolerance.h"
 #include "kerfline/core/SectionGeometry.h"
 
 #include <GL/glu.h>
@@ -62,10 +63,6 @@ void GLAPIENTRY OnCombine(GLdouble coordinates[3], void* tags[4], GLfloat weight
 // A share of a cap's area that rounding may take from it.
 constexpr double kAreaShare = 1e-6;
 
-// Slivers are thinner than this across their longest side: rounding leaves them where a plane passes through
-// a corner or along an edge, and their turn cannot be told.
-constexpr double kSliverWidth = 2 * Engine::kSamePointDistance;
-
 // The area that the chosen outlines go round counter-clockwise, less that which they go round clockwise.
 double EnclosedArea(std::span<const Vec3> points, std::span<const Indices> outlines,
                     std::span<const uint32_t> chosen, const Vec3& normal) {
@@ -92,27 +89,29 @@ double Width(std::span<const Vec3> points, const Indices& outline, const glm::dv
 
 // Whether the outline is a sliver of three points, too thin to tell which way it goes round: rounding leaves
 // one where a plane passes through a corner or along an edge.
-bool IsSliver(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
-    return outline.size() == 3 && std::abs(Width(points, outline, normal)) <= kSliverWidth;
+bool IsSliver(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal,
+              double sliverWidth) {
+    return outline.size() == 3 && std::abs(Width(points, outline, normal)) <= sliverWidth;
 }
 
 // Whether the outline is a triangle that goes round counter-clockwise, or a sliver, which is its own cap:
 // the ears cannot tell the turn of one that is straight, and the tessellator gives that no triangle, which
 // would leave the cut triangles along it open.
-bool IsOwnCap(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal) {
-    return outline.size() == 3 && Width(points, outline, normal) >= -kSliverWidth;
+bool IsOwnCap(std::span<const Vec3> points, const Indices& outline, const glm::dvec3& normal,
+              double sliverWidth) {
+    return outline.size() == 3 && Width(points, outline, normal) >= -sliverWidth;
 }
 
 // Which outlines join others in groups whose bounds meet: not folds, nor slivers that touch another outline
 // or a fold at a point, as the tessellator joined those wrongly to it, or covered them as part of the solid
 // around them where rounding had turned them round. Those are covered on their own.
 std::vector<uint8_t> Joining(std::span<const Vec3> points, std::span<const Indices> outlines,
-                             const glm::dvec3& normal) {
+                             const glm::dvec3& normal, double sliverWidth) {
     std::vector<uint8_t> joins(outlines.size());
     std::vector<uint32_t> slivers;
     for (uint32_t which = 0; which < outlines.size(); ++which) {
         joins[which] = outlines[which].size() >= 3;
-        if (joins[which] && IsSliver(points, outlines[which], normal)) slivers.push_back(which);
+        if (joins[which] && IsSliver(points, outlines[which], normal, sliverWidth)) slivers.push_back(which);
     }
     if (slivers.empty()) return joins;
     // How many outlines and folds pass each point.
@@ -193,7 +192,7 @@ Tessellator MakeTessellator() {
 // that join no others (see Joining) are groups of their own, and outlines of fewer than three points are in
 // none.
 std::vector<Indices> GroupsByBounds(std::span<const Vec3> points, std::span<const Indices> outlines,
-                                    const glm::dvec3& normal) {
+                                    const glm::dvec3& normal, double samePoint) {
     std::vector<std::pair<Vec3, Vec3>> bounds;
     bounds.reserve(outlines.size());
     for (const Indices& outline : outlines) {
@@ -205,11 +204,11 @@ std::vector<Indices> GroupsByBounds(std::span<const Vec3> points, std::span<cons
         bounds.push_back(box);
     }
     // Bounds are flat across the plane and may miss each other there by rounding, as where it runs along an
-    // axis, so they are widened by the same-point distance.
+    // axis, so they are widened.
+    const Vec3 reach(static_cast<float>(kAlongLineReach * samePoint));
     const auto meet = [&](size_t a, size_t b) {
-        constexpr Vec3 kReach(Engine::kSamePointDistance);
-        return glm::all(glm::lessThanEqual(bounds[a].first - kReach, bounds[b].second)) &&
-               glm::all(glm::lessThanEqual(bounds[b].first - kReach, bounds[a].second));
+        return glm::all(glm::lessThanEqual(bounds[a].first - reach, bounds[b].second)) &&
+               glm::all(glm::lessThanEqual(bounds[b].first - reach, bounds[a].second));
     };
     // Each group is named by one of its outlines.
     std::vector<uint32_t> groupOf(outlines.size());
@@ -218,7 +217,7 @@ std::vector<Indices> GroupsByBounds(std::span<const Vec3> points, std::span<cons
         while (groupOf[which] != which) which = groupOf[which] = groupOf[groupOf[which]];
         return which;
     };
-    const std::vector<uint8_t> joins = Joining(points, outlines, normal);
+    const std::vector<uint8_t> joins = Joining(points, outlines, normal, kSliverWidth * samePoint);
     for (uint32_t a = 0; a < outlines.size(); ++a) {
         if (!joins[a]) continue;
         for (uint32_t b = a + 1; b < outlines.size(); ++b) {
@@ -289,7 +288,7 @@ bool Tessellate(std::span<const Vec3> points, std::span<const Indices> outlines,
 }  // namespace
 
 bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> given, const Vec3& normal,
-                        CapTriangles& result) {
+                        float samePoint, CapTriangles& result) {
     result.triangles.clear();
     result.crossings.clear();
     result.exact = false;
@@ -299,8 +298,8 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
     // by its own triangle, a group that crosses and touches nowhere by its ears; only the rest go to the
     // tessellator.
     Indices swept;
-    for (const Indices& group : GroupsByBounds(points, outlines, normal)) {
-        if (group.size() == 1 && IsOwnCap(points, outlines[group[0]], normal)) {
+    for (const Indices& group : GroupsByBounds(points, outlines, normal, samePoint)) {
+        if (group.size() == 1 && IsOwnCap(points, outlines[group[0]], normal, kSliverWidth * samePoint)) {
             const Indices& outline = outlines[group[0]];
             result.triangles.insert(result.triangles.end(), {outline[0], outline[1], outline[2]});
             continue;

@@ -29,9 +29,10 @@ struct CapTriangles {
 // outline goes counter-clockwise about the normal round the solid and clockwise round a hole; one that is
 // not closed is closed by a straight line. The area that outlines go round more often counter-clockwise than
 // clockwise is covered by triangles that go counter-clockwise. The area gone round more often clockwise, as
-// by a shell turned inside out, is covered too, by triangles that go clockwise. Returns false, with no
-// triangles, when the triangulation fails. Each thread has a triangulator of its own.
+// by a shell turned inside out, is covered too, by triangles that go clockwise. `samePoint` is the cut's
+// same-point distance (see CutTolerance), by which slivers are told. Returns false, with no triangles, when
+// the triangulation fails. Each thread has a triangulator of its own.
 bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal,
-                        CapTriangles& result);
+                        float samePoint, CapTriangles& result);
 
 }  // namespace Kerfline

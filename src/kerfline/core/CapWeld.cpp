@@ -9,21 +9,16 @@
 namespace Kerfline {
 namespace {
 
-// Cut points closer together than this are made one.
-constexpr float kWeldDistance = Engine::kSamePointDistance;
-// Cells several times the distance wide, so that the neighbourhood of most points lies in one cell along each
-// axis and one or two cells need be looked in.
-constexpr double kCell = 8.0 * kWeldDistance;
-// A little more than the distance, so that rounding in the distance itself misses no neighbour.
-constexpr double kCellReach = 1.01 * kWeldDistance;
+// Cells are this many weld distances wide, so that the neighbourhood of most points lies in one cell along
+// each axis and one or two cells need be looked in.
+constexpr double kCellWidth = 8;
+// The neighbourhood looked in is a little more than the weld distance, as a share of it, so that rounding in
+// the distance itself misses no neighbour.
+constexpr double kCellReachShare = 1.01;
 
 // Cells are numbered from the origin up to this many each way; those beyond are taken to the last, so that a
 // cell's number never overflows, however far a point lies, and the cells round a point are always few.
 constexpr double kLastCell = 0x1p52;
-
-int64_t CellOf(double coordinate) {
-    return static_cast<int64_t>(std::clamp(std::floor(coordinate * (1 / kCell)), -kLastCell, kLastCell));
-}
 
 uint64_t CellKey(int64_t x, int64_t y, int64_t z) {
     // Short of the top bit, which would let a key read as a free slot.
@@ -35,15 +30,17 @@ uint64_t CellKey(int64_t x, int64_t y, int64_t z) {
 // The points kept so far, filed by the cell they lie in.
 class KeptPoints {
 public:
-    explicit KeptPoints(size_t capacity) : latestInCell(capacity) {}
+    KeptPoints(size_t capacity, double weldDistance)
+        : weldDistance(static_cast<float>(weldDistance)),
+          perCell(1 / (kCellWidth * weldDistance)),
+          cellReach(kCellReachShare * weldDistance),
+          latestInCell(capacity) {}
 
     // A kept point within the weld distance of `position`, or nothing.
     const Vec3* Near(const Vec3& position) const {
         const glm::dvec3 at = position;
-        const glm::i64vec3 low{CellOf(at.x - kCellReach), CellOf(at.y - kCellReach),
-                               CellOf(at.z - kCellReach)};
-        const glm::i64vec3 high{CellOf(at.x + kCellReach), CellOf(at.y + kCellReach),
-                                CellOf(at.z + kCellReach)};
+        const glm::i64vec3 low{CellOf(at.x - cellReach), CellOf(at.y - cellReach), CellOf(at.z - cellReach)};
+        const glm::i64vec3 high{CellOf(at.x + cellReach), CellOf(at.y + cellReach), CellOf(at.z + cellReach)};
         for (int64_t x = low.x; x <= high.x; ++x) {
             for (int64_t y = low.y; y <= high.y; ++y) {
                 for (int64_t z = low.z; z <= high.z; ++z) {
@@ -65,15 +62,22 @@ public:
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
+    int64_t CellOf(double coordinate) const {
+        return static_cast<int64_t>(std::clamp(std::floor(coordinate * perCell), -kLastCell, kLastCell));
+    }
+
     const Vec3* NearInCell(uint64_t cell, const Vec3& position) const {
         // The table holds each cell's latest point plus one, so that nothing there reads as 0.
         for (uint32_t other = static_cast<uint32_t>(latestInCell.Get(cell)) - 1; other != kNone;
              other = nextInCell[other]) {
-            if (glm::distance(kept[other], position) <= kWeldDistance) return &kept[other];
+            if (glm::distance(kept[other], position) <= weldDistance) return &kept[other];
         }
         return nullptr;
     }
 
+    float weldDistance;
+    double perCell;  // cells per unit of length
+    double cellReach;
     // Each cell's latest point first, then the others through `nextInCell`.
     EdgeTable latestInCell;
     std::vector<Vec3> kept;
@@ -86,7 +90,7 @@ void WeldCutPoints(InternalData& data) {
     PointIndex seen(data.AddedVertices.size());
     std::vector<Vec3> weldedTo;  // by the number of a distinct position seen
     weldedTo.reserve(data.AddedVertices.size());
-    KeptPoints kept(data.AddedVertices.size());
+    KeptPoints kept(data.AddedVertices.size(), data.tolerance.Distance(kWeldDistance));
     for (const uint32_t cutPoint : data.AddedVertices) {
         Vec3& position = data.pool.Added(cutPoint).position;
         const uint32_t point = seen.Identify(position);

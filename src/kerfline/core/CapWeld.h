@@ -7,8 +7,8 @@
 
 namespace Kerfline {
 
-// Moves every cut point that lies within the weld distance of an earlier one onto it. Equal points are moved
-// alike.
+// Moves every cut point that lies within the weld distance (kWeldDistance) of an earlier one onto it. Equal
+// points are moved alike.
 void WeldCutPoints(InternalData& data);
 
 }  // namespace Kerfline

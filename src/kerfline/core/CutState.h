@@ -2,18 +2,21 @@
 // grow, and the segments that the plane leaves on the triangles it crosses.
 #pragma once
 
+#include "kerfline/core/CutTolerance.h"
 #include "kerfline/core/DynamicMesh.h"
 #include "kerfline/core/VirtualPlane.h"
 
 namespace Kerfline {
 
 struct InternalData {
-    InternalData(const VirtualMesh& mesh, const VirtualPlane& plane, std::vector<uint8_t> places)
-        : Plane(plane), pool(mesh), places(std::move(places)) {
+    InternalData(const VirtualMesh& mesh, const VirtualPlane& plane, const CutTolerance& tolerance,
+                 std::vector<uint8_t> places)
+        : Plane(plane), tolerance(tolerance), pool(mesh), places(std::move(places)) {
         for (DynamicMesh& side : Sides) side.SubIndices.resize(mesh.SubMeshes.size() + 1);
     }
 
     const VirtualPlane& Plane;
+    const CutTolerance& tolerance;
     VertexPool pool;
     std::vector<uint8_t> places;  // where each of the mesh's vertices lies, as the cut sorts them
     std::array<DynamicMesh, 2> Sides;

@@ -8,19 +8,26 @@
 namespace Kerfline {
 namespace {
 
-// The cutter squares distances in floats, which overflow beyond about 1.8e19; a coordinate beyond this leaves
-// room for the sums of three squares, and for lengths many times the model's.
-constexpr double kFarthestCoordinate = 1e18;
+// The same-point distance as a share of the model's size, its largest extent along an axis: the engine's
+// same-point distance for the game's models, which are about a unit across.
+constexpr double kSamePointShare = Engine::kSamePointDistance;
 
 // A float step, at its coarsest, where a model of this largest coordinate lies.
 double FloatStep(double largestCoordinate) {
     return largestCoordinate * std::numeric_limits<float>::epsilon();
 }
 
-// Rounding moves a cut point by a few float steps; this many steps at the model's place must stay below the
-// share of its size given next, or its cut points would stray by that much of its size.
+// Rounding moves a cut point by a few float steps, so the same-point distance is at least this many steps at
+// the model's place. Where that is more than the share of the model's size given next, its cut points would
+// stray by that much of its size, and it is refused.
 constexpr double kRoundingSteps = 4;
-constexpr double kCoarsestStepShare = 1e-3;
+constexpr double kCoarsestShare = 1e-3;
+
+// The cutter squares distances in floats, which overflow beyond about 1.8e19; a coordinate beyond this leaves
+// room for the sums of three squares, and for lengths many times the model's.
+constexpr double kFarthestCoordinate = 1e18;
+// Below this, the squares of a model's same-point distances fall out of a float's normal range.
+constexpr double kLeastSamePoint = 1e-15;
 
 // The least and the greatest coordinates of the vertices. Four vertices at a time are taken as twelve floats,
 // each kept apart, so that the comparisons of one vertex need not wait for those of the last.
@@ -62,11 +69,15 @@ CutTolerance::CutTolerance(std::span<const Vec3> vertices) {
     const double size = std::max({extent.x, extent.y, extent.z});
     const glm::dvec3 farthest = glm::max(glm::abs(glm::dvec3(low)), glm::abs(glm::dvec3(high)));
     const double largest = std::max({farthest.x, farthest.y, farthest.z});
+    const double step = kRoundingSteps * FloatStep(largest);
+    samePoint = static_cast<float>(std::max(kSamePointShare * size, step));
     if (!(largest <= kFarthestCoordinate)) {
         refusal =
             "the model reaches too far from its origin for a float to hold the squares of its distances";
-    } else if (kRoundingSteps * FloatStep(largest) > kCoarsestStepShare * size) {
+    } else if (step > kCoarsestShare * size) {
         refusal = "a float step where the model lies is too coarse for its size";
+    } else if (samePoint < kLeastSamePoint) {
+        refusal = "the model is too small for a float to tell its points apart";
     }
 }
 

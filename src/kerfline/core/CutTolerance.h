@@ -1,6 +1,6 @@
 // How finely a cut tells points apart, and whether a model can be cut at all. Every distance by which the
-// cutter judges points is taken from one length, the same-point distance, so that a model cuts alike at any
-// size.
+// cutter judges points is a multiple of one length, the same-point distance, which follows the size of the
+// model, so that a model cuts alike at any size.
 #pragma once
 
 #include "kerfline/core/VirtualMesh.h"
@@ -10,19 +10,35 @@
 
 namespace Kerfline {
 
+// The distances that the stages of a cut judge by, in same-point distances.
+// A side with no vertex farther than this from the plane would be flat, and the plane only touches the mesh.
+inline constexpr double kLeastPieceThickness = 1;
+// Cut points closer together than this are made one.
+inline constexpr double kWeldDistance = 1;
+// A point this near the line of a segment lies along it, and outlines' bounds this near each other meet.
+inline constexpr double kAlongLineReach = 1;
+// A point this near a segment of an earlier cap lies on it. Those segments come of another cut's plane, whose
+// rounding adds to this one's.
+inline constexpr double kOnEarlierCapReach = 4;
+// An outline of three points that is thinner than this across its longest side is a sliver: rounding leaves
+// one where a plane passes through a corner or along an edge, and its turn cannot be told.
+inline constexpr double kSliverWidth = 2;
+
 class CutTolerance {
 public:
     // The tolerance for cutting a model with these vertices.
     explicit CutTolerance(std::span<const Vec3> vertices);
 
-    // Points closer than this are one point, and a side with no vertex farther from the plane would be flat.
+    // Points closer than this are one point.
     float SamePoint() const { return samePoint; }
+    // So many same-point distances.
+    double Distance(double samePoints) const { return samePoints * samePoint; }
 
     // Why no cut of the model can be trusted, or nothing where it can be cut.
     std::string_view Refusal() const { return refusal; }
 
 private:
-    float samePoint = Engine::kSamePointDistance;
+    float samePoint = 0;
     std::string_view refusal;
 };
 

@@ -9,9 +9,6 @@
 namespace Kerfline {
 namespace {
 
-// How far off a segment a point may lie and still be on it.
-constexpr double kReach = 4.0 * Engine::kSamePointDistance;
-
 // Each end looks through all the segments, so a mesh with many holes, which would have many, is left as it
 // is.
 constexpr size_t kMostEnds = 256;
@@ -19,7 +16,8 @@ constexpr size_t kMostEnds = 256;
 // The segments of one cut as a graph of distinct points, with the points where outlines end and begin.
 class SegmentGraph {
 public:
-    explicit SegmentGraph(const InternalData& data) : data(data), pointOf(data.AddedVertices.size()) {
+    explicit SegmentGraph(const InternalData& data)
+        : reach(data.tolerance.Distance(kOnEarlierCapReach)), data(data), pointOf(data.AddedVertices.size()) {
         const Indices& added = data.AddedVertices;
         PointIndex distinct(added.size());
         for (size_t end = 0; end < added.size(); ++end)
@@ -51,9 +49,10 @@ public:
     double PlaceOn(uint32_t point, size_t segment) const {
         if (Position(From(segment)) == Position(To(segment))) return -1;
         const PlaceAlong place = Along(Position(point), Position(From(segment)), Position(To(segment)));
-        return place.Within(kReach) ? place.t : -1;
+        return place.Within(reach) ? place.t : -1;
     }
 
+    const double reach;  // how far off a segment a point may lie and still be on it
     // Points where more segments come in than leave, once for each more, and where more leave. Every
     // point's surplus is that of its segments, so the two are as many.
     Indices ends;
@@ -113,7 +112,7 @@ private:
         size_t beside = 0;
         while (beside < graph.starts.size() &&
                (startUsed[beside] ||
-                glm::distance(graph.Position(graph.starts[beside]), graph.Position(end)) > kReach)) {
+                glm::distance(graph.Position(graph.starts[beside]), graph.Position(end)) > graph.reach)) {
             ++beside;
         }
         return beside;

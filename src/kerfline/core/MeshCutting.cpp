@@ -17,10 +17,6 @@ namespace Kerfline::MeshCutting {
 namespace {
 
 using Engine::LerpUnclamped;
-using Engine::Normalized;
-
-// A side with no vertex farther from the plane than this would be a flat piece.
-constexpr float kLeastPieceThickness = Engine::kSamePointDistance;
 
 // What is known of a vertex. Or-ing the flags of several vertices tells where any of them lies.
 enum PlaceFlags : uint8_t {
@@ -32,14 +28,20 @@ enum PlaceFlags : uint8_t {
     kClearOnBothSides = kClearInFront | kClearBehind,
 };
 
-std::vector<uint8_t> PlaceVertices(std::span<const Vec3> vertices, const VirtualPlane plane) {
+// A vertex on the plane, or one as near the plane's point as the same-point distance, is behind it.
+std::vector<uint8_t> PlaceVertices(std::span<const Vec3> vertices, const VirtualPlane plane,
+                                   const CutTolerance& tolerance) {
+    const auto thickness = static_cast<float>(tolerance.Distance(kLeastPieceThickness));
+    const float samePointSquared = tolerance.SamePoint() * tolerance.SamePoint();
     std::vector<uint8_t> places(vertices.size());
-    std::ranges::transform(vertices, places.begin(), [plane](const Vec3& vertex) {
+    std::ranges::transform(vertices, places.begin(), [&](const Vec3& vertex) {
         const float distance = plane.SignedDistance(vertex);
         if (!std::isfinite(distance)) throw std::invalid_argument("a position or the plane is not finite");
-        if (distance > kLeastPieceThickness) return kInFront | kClearInFront;
-        if (distance < -kLeastPieceThickness) return kBehind | kClearBehind;
-        return plane.GetSide(vertex) == kFrontSide ? +kInFront : +kBehind;
+        if (distance > thickness) return kInFront | kClearInFront;
+        if (distance < -thickness) return kBehind | kClearBehind;
+        const bool front =
+            distance > 0 && Engine::LengthSquared(vertex - plane.LocalPosition()) >= samePointSquared;
+        return front ? +kInFront : +kBehind;
     });
     return places;
 }
@@ -48,7 +50,8 @@ std::vector<uint8_t> PlaceVertices(std::span<const Vec3> vertices, const Virtual
 // front corner, so both triangles of an edge get the same point, bit for bit.
 float CutShare(const Vec3& front, const Vec3& back, const VirtualPlane& plane) {
     const Vec3 edge = back - front;
-    const float t = plane.Raycast({front, Normalized(edge)}) / glm::length(edge);
+    const float length = glm::length(edge);
+    const float t = plane.Raycast({front, edge / length}) / length;
     // An edge lying in the plane gives no number at all.
     return std::isnan(t) || t > 1 || plane.SignedDistance(back) >= 0 ? 1 : t;
 }
@@ -189,13 +192,14 @@ bool Cut(CutGeometry& info) {
     if (mesh.UVs.empty()) mesh.FillUVs();
     mesh.CheckArrays();  // the indices are checked as the triangles are sorted
 
-    InternalData data(mesh, info.Plane, PlaceVertices(mesh.Vertices, info.Plane));
+    const CutTolerance tolerance(mesh.Vertices);
+    InternalData data(mesh, info.Plane, tolerance, PlaceVertices(mesh.Vertices, info.Plane, tolerance));
     unsigned reached = 0;
     for (size_t subMesh = 0; subMesh < mesh.SubMeshes.size(); ++subMesh) {
         reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
     }
     if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
-    if (const CutTolerance tolerance(mesh.Vertices); !tolerance.Refusal().empty()) {
+    if (!tolerance.Refusal().empty()) {
         info.Refusal = tolerance.Refusal();
         return false;
     }

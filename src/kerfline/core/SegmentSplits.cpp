@@ -10,9 +10,6 @@
 namespace Kerfline {
 namespace {
 
-// A projection shortens distances, never lengthens them; nearness is then checked in space.
-constexpr double kReach = Engine::kSamePointDistance;
-
 // Calls `visit(a, b)` once for each pair of segments whose bounds on the plane, widened by `reach`, meet.
 // Segment k runs from ends[2k] to ends[2k + 1]. The segments are filed in a grid of cells about as wide as
 // a segment is long, and a pair is visited only in the cell of the low corner of where their bounds meet, so
@@ -96,10 +93,13 @@ struct FoundPoint {
 class OppositeSegments {
 public:
     explicit OppositeSegments(const InternalData& data)
-        : data(data), ends(data.AddedVertices), flat(Flatten(data)) {}
+        : data(data),
+          ends(data.AddedVertices),
+          flat(Flatten(data)),
+          reach(data.tolerance.Distance(kAlongLineReach)) {}
 
     std::vector<FoundPoint> FindEndsAlongOthers() {
-        ForEachPairOfMeetingBounds(flat, kReach, [&](uint32_t segment, uint32_t other) {
+        ForEachPairOfMeetingBounds(flat, reach, [&](uint32_t segment, uint32_t other) {
             if (glm::dot(FlatSpan(segment), FlatSpan(other)) >= 0) return;
             if (EndsAlong(segment, other)) FindEnds(segment, other);
             if (EndsAlong(other, segment)) FindEnds(other, segment);
@@ -124,16 +124,17 @@ private:
     const Vec3& Position(uint32_t end) const { return data.pool.Position(ends[end]); }
 
     // Whether the ends of one segment lie along the line of another, on the plane: within twice the reach,
-    // compared squared and times the squared length, so that nothing need be divided.
+    // compared squared and times the squared length, so that nothing need be divided. A projection shortens
+    // distances, never lengthens them; nearness is then checked in space.
     bool EndsAlong(uint32_t segment, uint32_t other) const {
         const glm::dvec2 from = flat[2 * segment];
         const glm::dvec2 along = flat[2 * segment + 1] - from;
-        const double reach = 4 * kReach * kReach * glm::dot(along, along);
+        const double reachSquared = 4 * reach * reach * glm::dot(along, along);
         const glm::dvec2 a = flat[2 * other] - from;
         const glm::dvec2 b = flat[2 * other + 1] - from;
         const double offA = along.x * a.y - along.y * a.x;
         const double offB = along.x * b.y - along.y * b.x;
-        return offA * offA <= reach && offB * offB <= reach;
+        return offA * offA <= reachSquared && offB * offB <= reachSquared;
     }
 
     // Records the ends of `other` that lie along `segment`, when the two go opposite ways along one line.
@@ -147,7 +148,7 @@ private:
         for (const uint32_t end : {2 * other, 2 * other + 1}) {
             const Vec3& position = Position(end);
             const PlaceAlong place = Along(position, tail, head);
-            if (place.offSquared > kReach * kReach) return;  // not along the same line
+            if (place.offSquared > reach * reach) return;  // not along the same line
             if (place.t > 0 && place.t < 1 && position != tail && position != head)
                 found.push_back({segment, place.t, position});
         }
@@ -156,6 +157,7 @@ private:
     const InternalData& data;
     const Indices& ends;
     std::vector<glm::dvec2> flat;
+    double reach;  // how near a segment's line a point lies along it
     std::vector<FoundPoint> found;
 };
 

@@ -36,7 +36,9 @@ TEST(CapTessellator, SliversAreCoveredOnceOrLeftOpenAsTheyGoRound) {
     };
     for (const Case& test : cases) {
         CapTriangles cap;
-        ASSERT_TRUE(TriangulateSection(test.points, test.outlines, {0, 0, 1}, cap)) << test.name;
+        ASSERT_TRUE(
+            TriangulateSection(test.points, test.outlines, {0, 0, 1}, Engine::kSamePointDistance, cap))
+            << test.name;
         EXPECT_NEAR(CoveredArea(test.points, cap.triangles), test.area, 1e-7) << test.name;
         if (test.outlines.size() == 1) {
             EXPECT_THAT(cap.triangles, testing::ElementsAre(0, 1, 2)) << test.name;

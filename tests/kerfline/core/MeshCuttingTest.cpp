@@ -596,6 +596,41 @@ TEST(MeshCutting, FarOrHugeModelsAreCutOrRefused) {
     }
 }
 
+// The cutter's distances follow the model's size, so a torus at any scale is cut as at unit size: by planes
+// at random, through a corner, along an edge and through a face, each scaled with it. At 1e-4 the engine's
+// same-point distance is a tenth of the torus; beyond 1e4 a float step is wider than it.
+TEST(MeshCutting, ScaledTorusIsCutAsAtUnitSize) {
+    constexpr float kScales[] = {1e-4f, 1e-2f, 1e2f, 1e4f, 1.4e4f};
+    // Areas and volumes relative to the torus's size, one unit, to its square and cube.
+    constexpr double kShareOfSize = 1e-4;
+    const VirtualMesh torus = Torus();
+    PlaneMaker planes;
+    for (int i = 0; i < 40; ++i) {
+        const auto [point, normal] = planes.Next(torus);
+        const CutGeometry unit = CutBy(torus, point, normal);
+        for (const float scale : kScales) {
+            const CutGeometry scaled = CutBy(Placed(torus, scale), point * scale, normal);
+            ASSERT_EQ(scaled.CreatedMeshes.size(), unit.CreatedMeshes.size())
+                << "plane " << i << " at " << scale;
+            if (unit.CreatedMeshes.empty()) continue;
+            // Along an edge the section is ill-conditioned (see HasEdgeAlongPlane), and the rounding of the
+            // scaled corners moves it.
+            const std::array<double, 2> unitCaps = CapAreas(unit);
+            const std::array<double, 2> scaledCaps = CapAreas(scaled);
+            for (int side = 0; side < 2 && !HasEdgeAlongPlane(torus, unit.Plane); ++side) {
+                EXPECT_NEAR(scaledCaps[side] / scale / scale, unitCaps[side], kShareOfSize)
+                    << "plane " << i << " at " << scale;
+            }
+            for (size_t piece = 0; piece < unit.CreatedMeshes.size(); ++piece) {
+                EXPECT_EQ(CountOpenEdges(scaled.CreatedMeshes[piece]), 0) << "plane " << i << " at " << scale;
+                EXPECT_NEAR(Volume(scaled.CreatedMeshes[piece], point * scale) / scale / scale / scale,
+                            Volume(unit.CreatedMeshes[piece], point), kShareOfSize)
+                    << "plane " << i << " at " << scale;
+            }
+        }
+    }
+}
+
 TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {
     const std::pair<Vec3, Vec3> planes[] = {
         {{0, 2, 0}, kUp},         {{0, -0.5f, 0}, kUp},           {{0, 0.5f, 0}, kUp},
