@@ -209,6 +209,8 @@ def compare(benches, folder, name, points, triangles, plane):
         if areas:
             extra += f"   bench cap areas {areas[0]:.6f} {areas[1]:.6f}"
         extra += f" pieces {results[i]['pieces']} open edges {results[i]['open_edges']}"
+        if "refused" in results[i]:
+            extra += f" refused: {results[i]['refused']}"
     print(line + extra, flush=True)
 
 
