@@ -102,6 +102,8 @@ void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh&
         // The last corner of all is written alone, with nothing after it to take the bytes too many.
         const size_t widely =
             !indices.empty() && corner + indices.size() == count ? indices.size() - 1 : indices.size();
+        // Unrolled, the loop's own counting is shared by several corners.
+#pragma GCC unroll 4
         for (size_t i = 0; i < widely; ++i, ++corner) {
             const uint32_t vertex = index[i];
             if (vertex < wide) [[likely]] {
