@@ -168,8 +168,8 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
     for (const auto& [segment, rim] : placed.splits) {
         const uint32_t tail = data.AddedVertices[2 * segment];
         const uint32_t head = data.AddedVertices[2 * segment + 1];
-        const Vertex start = data.pool.Added(tail);
-        const Vertex end = data.pool.Added(head);
+        const Vertex start = data.pool.At(tail);
+        const Vertex end = data.pool.At(head);
         Indices path{tail};
         for (size_t i = 1; i + 1 < rim.size(); ++i) {
             path.push_back(data.pool.Add(PointBetween(start, end, points[rim[i]])));
@@ -235,7 +235,7 @@ std::vector<BoneWeight> CapWeights(const CapPoints& cap, const CapTriangles& tri
                                    const VertexPool& pool) {
     const size_t corners = cap.cutPointAt.size();
     std::vector<BoneWeight> weights(corners + triangles.crossings.size());
-    for (size_t i = 0; i < corners; ++i) weights[i] = pool.Added(cap.cutPointAt[i]).boneWeight;
+    for (size_t i = 0; i < corners; ++i) weights[i] = pool.At(cap.cutPointAt[i]).boneWeight;
     for (size_t i = 0; i < triangles.crossings.size(); ++i) {
         const CapTriangles::Crossing& crossing = triangles.crossings[i];
         std::vector<BoneWeight> parts;

@@ -91,6 +91,13 @@ void WeldCutPoints(InternalData& data) {
     std::vector<Vec3> weldedTo;  // by the number of a distinct position seen
     weldedTo.reserve(data.AddedVertices.size());
     KeptPoints kept(data.AddedVertices.size(), data.tolerance.Distance(kWeldDistance));
+    // The corners of faces in the plane whose edges join the segments are kept first, as they are, so that
+    // the cut points beside them, which rounding leaves a little off, are moved onto them.
+    for (const InternalData::FaceInPlane& face : data.facesInPlane) {
+        const Indices& indices = data.Sides[face.side].SubIndices[face.subMesh];
+        for (uint32_t corner = 0; corner < 3; ++corner)
+            kept.Keep(data.pool.Position(indices[face.offset + corner]));
+    }
     for (const uint32_t cutPoint : data.AddedVertices) {
         Vec3& position = data.pool.Added(cutPoint).position;
         const uint32_t point = seen.Identify(position);

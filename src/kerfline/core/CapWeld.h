@@ -7,8 +7,8 @@
 
 namespace Kerfline {
 
-// Moves every cut point that lies within the weld distance (kWeldDistance) of an earlier one onto it. Equal
-// points are moved alike.
+// Moves every cut point that lies within the weld distance (kWeldDistance) of an earlier one, or of a corner
+// of a face in the plane whose edges join the segments, onto it. Equal points are moved alike.
 void WeldCutPoints(InternalData& data);
 
 }  // namespace Kerfline

@@ -41,7 +41,8 @@ Vertex PointBetween(const Vertex& start, const Vertex& end, const Vec3& position
 void SplitSegmentTriangles(InternalData& data, size_t segment, const Indices& path) {
     const InternalData::SegmentTriangles& held = data.segmentTriangles[segment];
     for (const int side : {kFrontSide, kBackSide}) {
-        SplitTriangleAlong(data.Sides[side], held.subMesh, held.offset[side], path);
+        if (held.offset[side] != InternalData::kNoTriangle)
+            SplitTriangleAlong(data.Sides[side], held.subMesh, held.offset[side], path);
     }
 }
 

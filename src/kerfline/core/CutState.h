@@ -27,9 +27,21 @@ struct InternalData {
     // For each segment, where the two triangles went that have it as an edge, one on each side.
     struct SegmentTriangles {
         uint32_t subMesh;
-        std::array<uint32_t, 2> offset;  // into the side's indices of that submesh
+        std::array<uint32_t, 2> offset;  // into the side's indices of that submesh, or kNoTriangle
     };
+    static constexpr uint32_t kNoTriangle = UINT32_MAX;
     std::vector<SegmentTriangles> segmentTriangles;
+
+    // The triangles that lie in the plane and that their corners would have given to the other side than
+    // the one they bound (see SortInPlane).
+    struct FaceInPlane {
+        uint32_t subMesh;
+        int side;         // the side it bounds, which has it
+        uint32_t offset;  // into that side's indices of the submesh
+    };
+    std::vector<FaceInPlane> facesInPlane;
+    // Whether faces in the plane go with the pieces they bound, or where their corners lie.
+    bool facesByFacing = true;
 };
 
 inline void AddWoundTriangle(DynamicMesh& mesh, bool forwards, uint32_t a, uint32_t b, uint32_t c,
@@ -47,8 +59,8 @@ Split SplitTriangleAlong(DynamicMesh& mesh, size_t subMesh, uint32_t offset, Ind
 // A point along the segment from `start` to `end`, at `position`, with what it has of theirs.
 Vertex PointBetween(const Vertex& start, const Vertex& end, const Vec3& position);
 
-// Splits both triangles of the segment along `path`, which runs from its tail to its head; the segment
-// itself is left as it is.
+// Splits the triangles of the segment along `path`, which runs from its tail to its head; the segment itself
+// is left as it is.
 void SplitSegmentTriangles(InternalData& data, size_t segment, const Indices& path);
 
 }  // namespace Kerfline

@@ -23,6 +23,10 @@ inline constexpr double kOnEarlierCapReach = 4;
 // An outline of three points that is thinner than this across its longest side is a sliver: rounding leaves
 // one where a plane passes through a corner or along an edge, and its turn cannot be told.
 inline constexpr double kSliverWidth = 2;
+// A face whose corners all lie this near the plane lies in it: a float step or so of a model about a unit
+// across. One merely nearer than the least thickness of a piece may be a face of an earlier cut by a plane
+// that differs from this one by rounding, whose walls were split at other points than its corners.
+inline constexpr double kInPlaneReach = 0.01;
 
 class CutTolerance {
 public:

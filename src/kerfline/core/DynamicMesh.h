@@ -37,6 +37,15 @@ public:
         return index < target.Vertices.size() ? target.Vertices[index] : Added(index).position;
     }
 
+    // Any vertex, as a copy.
+    Vertex At(uint32_t index) const {
+        if (index >= target.Vertices.size()) return Added(index);
+        Vertex vertex{target.Vertices[index], target.Normals[index], target.UVs[index]};
+        if (target.HasBoneWeight()) vertex.boneWeight = target.BoneWeights[index];
+        if (target.HasAssignments()) vertex.part = target.Assignments[index];
+        return vertex;
+    }
+
     // Only for the vertices that the cut added.
     const Vertex& Added(uint32_t index) const { return added[index - target.Vertices.size()]; }
     Vertex& Added(uint32_t index) { return added[index - target.Vertices.size()]; }

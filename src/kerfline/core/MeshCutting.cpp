@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace Kerfline::MeshCutting {
@@ -57,11 +58,11 @@ float CutShare(const Vec3& front, const Vec3& back, const VirtualPlane& plane) {
 }
 
 // The cut point on the edge between the mesh's vertices `front` and `back`, written into `point`.
-void CutPoint(const VirtualMesh& mesh, uint32_t front, uint32_t back, int part, const VirtualPlane& plane,
+void CutPoint(const VirtualMesh& mesh, uint32_t front, uint32_t back, int part, const InternalData& data,
               Vertex& point) {
     const Vec3& from = mesh.Vertices[front];
     const Vec3& to = mesh.Vertices[back];
-    const float t = CutShare(from, to, plane);
+    const float t = CutShare(from, to, data.Plane);
     point.position = t == 1 ? to : from + (to - from) * t;
     point.normal = LerpUnclamped(mesh.Normals[front], mesh.Normals[back], t);
     point.uv = LerpUnclamped(mesh.UVs[front], mesh.UVs[back], t);
@@ -100,8 +101,8 @@ void CutPoint(const VirtualMesh& mesh, uint32_t front, uint32_t back, int part, 
     }
     const uint32_t pointA = data.pool.AddUnset();
     const uint32_t pointB = data.pool.AddUnset();
-    CutPoint(mesh, a[kFrontSide], a[kBackSide], part, data.Plane, data.pool.Added(pointA));
-    CutPoint(mesh, b[kFrontSide], b[kBackSide], part, data.Plane, data.pool.Added(pointB));
+    CutPoint(mesh, a[kFrontSide], a[kBackSide], part, data, data.pool.Added(pointA));
+    CutPoint(mesh, b[kFrontSide], b[kBackSide], part, data, data.pool.Added(pointB));
     // The parts face the way the whole did. Vertex normals cannot be trusted for that: on a smoothed spike
     // or a bent joint they may lean past the triangle's own plane.
     const bool aBeforeB = loneCorner != 1;
@@ -120,6 +121,40 @@ void CutPoint(const VirtualMesh& mesh, uint32_t front, uint32_t back, int part, 
     AddWoundTriangle(data.Sides[loneSide], aBeforeB, a[loneSide], pointA, pointB, subMesh);
     AddWoundTriangle(data.Sides[wideSide], !aBeforeB, a[wideSide], pointA, pointB, subMesh);
     AddWoundTriangle(data.Sides[wideSide], aBeforeB, a[wideSide], b[wideSide], pointB, subMesh);
+}
+
+// Which way a triangle in the plane faces: +1 along the plane's normal, -1 against it, or 0 where it does
+// not lie in the plane (see kInPlaneReach) or is a sliver, too thin across its longest side for its facing to
+// be told.
+int FacingInPlane(std::span<const uint32_t, 3> triangle, const InternalData& data) {
+    const VirtualMesh& mesh = data.pool.Target();
+    const auto reach = static_cast<float>(data.tolerance.Distance(kInPlaneReach));
+    for (const uint32_t corner : triangle) {
+        if (std::abs(data.Plane.SignedDistance(mesh.Vertices[corner])) > reach) return 0;
+    }
+    const glm::dvec3 a = mesh.Vertices[triangle[0]];
+    const glm::dvec3 b = mesh.Vertices[triangle[1]];
+    const glm::dvec3 c = mesh.Vertices[triangle[2]];
+    const double longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    const double width = glm::dot(glm::cross(b - a, c - a), glm::dvec3(data.Plane.LocalNormal())) / longest;
+    const double sliverWidth = data.tolerance.Distance(kSliverWidth);
+    return width > sliverWidth ? 1 : width < -sliverWidth ? -1 : 0;
+}
+
+// A triangle whose corners all lie nearer the plane than the least thickness of a piece lies in the plane,
+// and goes with the piece that it bounds, which lies behind its face: its corners may lie beside the plane
+// either way. One that its corners would give the other side is recorded, as its area is then no part of what
+// that side's cap must cover; see AddEdgesInPlane. A sliver goes where its corners lie.
+void SortInPlane(size_t subMesh, std::span<const uint32_t, 3> triangle, unsigned where, InternalData& data) {
+    const int facing = FacingInPlane(triangle, data);
+    const int byCorners = where == kInFront ? kFrontSide : kBackSide;
+    const int bounds = facing > 0 ? kBackSide : facing < 0 ? kFrontSide : byCorners;
+    Indices& side = data.Sides[bounds].SubIndices[subMesh];
+    if (bounds != byCorners) {
+        data.facesInPlane.push_back(
+            {static_cast<uint32_t>(subMesh), bounds, static_cast<uint32_t>(side.size())});
+    }
+    side.insert(side.end(), triangle.begin(), triangle.end());
 }
 
 // Gives every triangle to its side or splits it. Returns the flags of all their corners together. Throws
@@ -148,10 +183,15 @@ unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, Intern
             CutTriangle(subMesh, indices.subspan(first).first<3>(), data);
             continue;
         }
+        if (data.facesByFacing && (place & kClearOnBothSides) == 0) {
+            SortInPlane(subMesh, indices.subspan(first).first<3>(), where, data);
+            continue;
+        }
         // Neighbours in the list are mostly neighbours in space, so whole runs go to one side.
         for (; end < indices.size(); end += 3) {
             const unsigned next = placeOf(end);
-            if ((next & kOnBothSides) != where) break;
+            if ((next & kOnBothSides) != where || (data.facesByFacing && (next & kClearOnBothSides) == 0))
+                break;
             reached |= next;
         }
         Indices& side = data.Sides[where == kInFront ? kFrontSide : kBackSide].SubIndices[subMesh];
@@ -160,9 +200,34 @@ unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, Intern
     return reached;
 }
 
+// The triangles that lie in the plane and bound another side than their corners' (see SortInPlane) cover part
+// of the section that the cut triangles go round, where the other side has no solid. Their edges are added
+// as segments that go round them clockwise about the normal, so that the outlines leave them open. Each has
+// the face's triangle on the side that it bounds, and none on the other.
+void AddEdgesInPlane(InternalData& data) {
+    for (const InternalData::FaceInPlane& face : data.facesInPlane) {
+        const Indices& indices = data.Sides[face.side].SubIndices[face.subMesh];
+        const std::array<uint32_t, 3> corners{indices[face.offset], indices[face.offset + 1],
+                                              indices[face.offset + 2]};
+        // One that bounds the front faces against the normal, and so goes round clockwise about it.
+        const bool clockwise = face.side == kFrontSide;
+        for (int corner = 0; corner < 3; ++corner) {
+            const uint32_t from = corners[corner];
+            const uint32_t to = corners[(corner + 1) % 3];
+            data.AddedVertices.push_back(clockwise ? from : to);
+            data.AddedVertices.push_back(clockwise ? to : from);
+            InternalData::SegmentTriangles& held = data.segmentTriangles.emplace_back();
+            held.subMesh = face.subMesh;
+            held.offset[face.side] = face.offset;
+            held.offset[1 - face.side] = InternalData::kNoTriangle;
+        }
+    }
+}
+
 // Returns why the sides cannot be capped, or nothing when they are.
 std::string_view CreateFaces(InternalData& data, CutGeometry& info) {
     WeldCutPoints(data);
+    AddEdgesInPlane(data);
     SplitSegmentsAtEachOther(data);
     TracedOutlines traced = TraceOutlines(data.AddedVertices, data.pool);
     bool segmentsOnly = true;
@@ -179,6 +244,26 @@ std::string_view CreateFaces(InternalData& data, CutGeometry& info) {
     return FillFace(traced, segmentsOnly, data, info.LocalFaceCenters);
 }
 
+// Sorts the triangles into `data` and caps both sides. Returns whether the plane divides the mesh; where it
+// does but the sides cannot be capped, or the model not be cut, `info.Refusal` says why.
+bool CutInto(InternalData& data, CutGeometry& info) {
+    const VirtualMesh& mesh = data.pool.Target();
+    unsigned reached = 0;
+    for (size_t subMesh = 0; subMesh < mesh.SubMeshes.size(); ++subMesh) {
+        reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
+    }
+    if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
+    if (!data.tolerance.Refusal().empty()) {
+        info.Refusal = data.tolerance.Refusal();
+        return true;
+    }
+    if (const std::string_view refusal = CreateFaces(data, info); !refusal.empty()) {
+        info.LocalFaceCenters.clear();
+        info.Refusal = refusal;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Cut(CutGeometry& info) {
@@ -193,26 +278,25 @@ bool Cut(CutGeometry& info) {
     mesh.CheckArrays();  // the indices are checked as the triangles are sorted
 
     const CutTolerance tolerance(mesh.Vertices);
-    InternalData data(mesh, info.Plane, tolerance, PlaceVertices(mesh.Vertices, info.Plane, tolerance));
-    unsigned reached = 0;
-    for (size_t subMesh = 0; subMesh < mesh.SubMeshes.size(); ++subMesh) {
-        reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
+    auto data = std::make_unique<InternalData>(mesh, info.Plane, tolerance,
+                                               PlaceVertices(mesh.Vertices, info.Plane, tolerance));
+    if (!CutInto(*data, info)) return false;
+    // Where shells overlap, a face in the plane may lie inside another shell, whose section the cap must
+    // cover there on both sides, and the cap may then not meet the cut edges. Such a cut is made again with
+    // faces in the plane where their corners lie; a single solid never needs it.
+    if (!info.Refusal.empty() && !data->facesInPlane.empty()) {
+        info.Refusal.clear();
+        data = std::make_unique<InternalData>(mesh, info.Plane, tolerance,
+                                              PlaceVertices(mesh.Vertices, info.Plane, tolerance));
+        data->facesByFacing = false;
+        CutInto(*data, info);
     }
-    if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
-    if (!tolerance.Refusal().empty()) {
-        info.Refusal = tolerance.Refusal();
-        return false;
-    }
-    if (const std::string_view refusal = CreateFaces(data, info); !refusal.empty()) {
-        info.LocalFaceCenters.clear();
-        info.Refusal = refusal;
-        return false;
-    }
+    if (!info.Refusal.empty()) return false;
 
     const int upperSide = info.Plane.WorldNormal().y >= 0 ? kFrontSide : kBackSide;
     for (const int side : {kFrontSide, kBackSide}) {
-        for (VirtualMesh& piece :
-             MeshSeperation::GetVirtualMeshes(std::move(data.Sides[side]), data.pool, info.SeparateMeshes)) {
+        for (VirtualMesh& piece : MeshSeperation::GetVirtualMeshes(std::move(data->Sides[side]), data->pool,
+                                                                   info.SeparateMeshes)) {
             info.CreatedMeshes.push_back(std::move(piece));
             info.Sides.push_back(side);
             info.BT.push_back(side == upperSide ? kUpperSide : kLowerSide);

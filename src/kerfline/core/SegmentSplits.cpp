@@ -168,8 +168,8 @@ void SplitAt(InternalData& data, uint32_t segment, std::span<const FoundPoint> p
     Indices& ends = data.AddedVertices;
     const uint32_t tail = ends[2 * segment];
     const uint32_t head = ends[2 * segment + 1];
-    const Vertex start = data.pool.Added(tail);
-    const Vertex end = data.pool.Added(head);
+    const Vertex start = data.pool.At(tail);
+    const Vertex end = data.pool.At(head);
     Indices path{tail};
     for (size_t i = 0; i < points.size(); ++i) {
         // A point where several segments end is found once for each.
@@ -182,6 +182,11 @@ void SplitAt(InternalData& data, uint32_t segment, std::span<const FoundPoint> p
     const size_t added = data.segmentTriangles.size();
     data.segmentTriangles.resize(added + steps - 1, {held.subMesh, {}});
     for (const int side : {kFrontSide, kBackSide}) {
+        if (held.offset[side] == InternalData::kNoTriangle) {
+            for (size_t step = 1; step < steps; ++step)
+                data.segmentTriangles[added + step - 1].offset[side] = InternalData::kNoTriangle;
+            continue;
+        }
         const auto appended = static_cast<uint32_t>(data.Sides[side].SubIndices[held.subMesh].size());
         const Split split = SplitTriangleAlong(data.Sides[side], held.subMesh, held.offset[side], path);
         for (size_t step = 0; step < steps; ++step) {

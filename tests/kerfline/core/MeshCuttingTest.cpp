@@ -120,6 +120,87 @@ int CountOpenEdgesOff(const VirtualMesh& piece, std::span<const VirtualPlane> pl
     return open;
 }
 
+// Whether the triangle lies in the plane, to within rounding, and which way it faces: +1 along the plane's
+// normal, -1 against it, 0 when it does not lie in the plane or has no area.
+int FacingInPlane(const Vec3& a, const Vec3& b, const Vec3& c, const VirtualPlane& plane) {
+    for (const Vec3& corner : {a, b, c}) {
+        if (std::abs(plane.SignedDistance(corner)) > 2 * Engine::kSamePointDistance) return 0;
+    }
+    const double facing = glm::dot(glm::cross(glm::dvec3(b) - glm::dvec3(a), glm::dvec3(c) - glm::dvec3(a)),
+                                   glm::dvec3(plane.LocalNormal()));
+    return facing > 0 ? 1 : facing < 0 ? -1 : 0;
+}
+
+// The summed area of the mesh's triangles that lie in the plane, facing the given way.
+double InPlaneArea(const VirtualMesh& mesh, const VirtualPlane& plane, int facing) {
+    double area = 0;
+    for (const Indices& indices : mesh.SubMeshes) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const Vec3& a = mesh.Vertices[indices[i]];
+            const Vec3& b = mesh.Vertices[indices[i + 1]];
+            const Vec3& c = mesh.Vertices[indices[i + 2]];
+            if (FacingInPlane(a, b, c, plane) == facing) area += glm::length(glm::cross(b - a, c - a)) / 2;
+        }
+    }
+    return area;
+}
+
+// Whether every face of the mesh and the plane lie across an axis. The section just in front of such a plane,
+// or just behind it, is then that of the plane moved a little either way.
+bool IsAxisAligned(const VirtualMesh& mesh, const VirtualPlane& plane) {
+    const auto alongAxis = [](const Vec3& direction) {
+        return std::ranges::count(std::array{direction.x, direction.y, direction.z}, 0.0f) == 2;
+    };
+    if (!alongAxis(plane.LocalNormal())) return false;
+    for (const Indices& indices : mesh.SubMeshes) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const Vec3& a = mesh.Vertices[indices[i]];
+            if (!alongAxis(glm::cross(mesh.Vertices[indices[i + 1]] - a, mesh.Vertices[indices[i + 2]] - a)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Where a plane runs through faces of a solid, each face in the plane goes with the piece that it bounds, and
+// each piece's cap covers only what its own faces leave open of its section: where the solid lies on both
+// sides of the plane, which is its section just in front less the faces in the plane that bound the front.
+// Checked where the solid and the plane are axis-aligned, so that the section just in front is exact.
+testing::AssertionResult CapsLeaveInPlaneFacesOpen(const CutGeometry& cut) {
+    const VirtualMesh& mesh = cut.TargetVirtualMesh;
+    const VirtualPlane& plane = cut.Plane;
+    // Well beyond rounding, and well within the features of the test's shapes.
+    constexpr float kJustInFront = 1e-3f;
+    double perimeter = 0;
+    const double front = SectionArea(
+        mesh, VirtualPlane(plane.LocalPosition() + plane.LocalNormal() * kJustInFront, plane.LocalNormal()),
+        perimeter);
+    const double open = front - InPlaneArea(mesh, plane, -1);
+    const std::array<double, 2> caps = CapAreas(cut);
+    for (int side = 0; side < 2; ++side) {
+        if (std::abs(caps[side] - open) > kAreaTolerance * front + Engine::kSamePointDistance * perimeter) {
+            return testing::AssertionFailure() << "side " << side << "'s cap has an area of " << caps[side]
+                                               << " where " << open << " is open";
+        }
+    }
+    for (size_t i = 0; i < cut.CreatedMeshes.size(); ++i) {
+        const VirtualMesh& piece = cut.CreatedMeshes[i];
+        // A face in the plane that bounds the front faces against the normal, away from the front.
+        const int bounding = cut.Sides[i] == kFrontSide ? -1 : 1;
+        for (size_t subMesh = 0; subMesh + 1 < piece.SubMeshes.size(); ++subMesh) {
+            const Indices& indices = piece.SubMeshes[subMesh];
+            for (size_t t = 0; t < indices.size(); t += 3) {
+                if (FacingInPlane(piece.Vertices[indices[t]], piece.Vertices[indices[t + 1]],
+                                  piece.Vertices[indices[t + 2]], plane) == -bounding) {
+                    return testing::AssertionFailure()
+                           << "piece " << i << " keeps a face that bounds the other side";
+                }
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 // What every cut must satisfy: finite, closed pieces on their own sides that add up to the whole, with caps
 // that cover the section and nothing more. `earlier` holds the planes of the cuts that made the target.
 testing::AssertionResult IsSound(const CutGeometry& cut, Shells shells = Shells::Apart,
@@ -148,6 +229,10 @@ testing::AssertionResult IsSound(const CutGeometry& cut, Shells shells = Shells:
     const double whole = Volume(cut.TargetVirtualMesh, about);
     if (std::abs(volume - whole) > kVolumeTolerance) {
         return testing::AssertionFailure() << "the pieces hold " << volume << " of " << whole;
+    }
+    if (shells == Shells::Apart && !cut.CreatedMeshes.empty() &&
+        IsAxisAligned(cut.TargetVirtualMesh, cut.Plane)) {
+        if (testing::AssertionResult inPlane = CapsLeaveInPlaneFacesOpen(cut); !inPlane) return inPlane;
     }
     // Once a piece of overlapping shells has a cap, its cut edges no longer close round a section.
     if (cut.CreatedMeshes.empty() || (shells == Shells::Overlapping && !earlier.empty()) ||
@@ -318,6 +403,9 @@ struct Shape {
     const char* name;
     VirtualMesh (*make)();
     Shells shells = Shells::Apart;
+    // How many cuts the planes below refuse, with their fixed seed: rounding leaves a few sections of
+    // overlapping shells that cannot be capped without a crack.
+    int refused = 0;
 };
 
 class AnyPlane : public testing::TestWithParam<Shape> {
@@ -364,19 +452,21 @@ TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
     ASSERT_GT(Volume(whole, Vec3(0)), 0);
     for (int i = 0; i < 400 && !HasFailure(); ++i) CutRepeatedly(whole, 3, i % 2 == 1);
     EXPECT_GT(cuts, 500);
-    EXPECT_LT(refused, cuts / 20) << "of " << cuts;
+    // The planes of later levels are taken from the pieces, so a change in the cutter moves them and the
+    // count by a few either way (by up to 3 in a few hundred, as measured): a tenth more, and 3, is allowed
+    // for that.
+    EXPECT_LE(refused, GetParam().refused + GetParam().refused / 10 + 3) << "of " << cuts;
 }
 
-INSTANTIATE_TEST_SUITE_P(MeshCutting, AnyPlane,
-                         testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU},
-                                         Shape{"Sphere", [] { return Sphere(); }},
-                                         Shape{"Torus", [] { return Torus(); }},
-                                         Shape{"Pipe", [] { return Pipe(); }}, Shape{"Keg", Keg},
-                                         Shape{"Snowman", Snowman, Shells::Overlapping},
-                                         Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping},
-                                         Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping},
-                                         Shape{"Lattice", Lattice, Shells::Overlapping}),
-                         [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    MeshCutting, AnyPlane,
+    testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU}, Shape{"Sphere", [] { return Sphere(); }},
+                    Shape{"Torus", [] { return Torus(); }}, Shape{"Pipe", [] { return Pipe(); }},
+                    Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping, 19},
+                    Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping, 13},
+                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping, 11},
+                    Shape{"Lattice", Lattice, Shells::Overlapping, 32}),
+    [](const auto& shape) { return shape.param.name; });
 
 TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
     const CutGeometry up = CutBy(Cube(), {0, 0.25f, 0}, kUp);
@@ -629,6 +719,37 @@ TEST(MeshCutting, ScaledTorusIsCutAsAtUnitSize) {
             }
         }
     }
+}
+
+// Planes through faces of solids: each face in the plane goes with the piece it bounds, and each cap covers
+// what the piece's own faces leave open. An L of two boxes, a foot [0, 1] x [0, 0.5] x [0, 0.5] and a leg
+// [0.5, 1] x [0.5, 1] x [0, 0.5], cut along the top of its foot, has caps of 0.25 where the leg stands.
+TEST(MeshCutting, FaceInThePlaneGoesWithThePieceItBounds) {
+    const VirtualMesh letterL = Placed(Blocks({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0.5f), 1, Vec3(0.25f));
+    struct Case {
+        const char* name;
+        VirtualMesh mesh;
+        Vec3 point;
+        Vec3 normal;
+    };
+    const Case cases[] = {
+        {"the L along the top of its foot", letterL, {0, 0.5f, 0}, kUp},
+        {"the L along the top of its foot, facing down", letterL, {0, 0.5f, 0}, -kUp},
+        {"the L along the inner side of its leg", letterL, {0.5f, 0, 0}, kRight},
+        {"the L along the inner side of its leg, facing left", letterL, {0.5f, 0, 0}, -kRight},
+        {"the U along the floor between its arms", LetterU(), {0, -0.125f, 0}, kUp},
+        {"the U along the floor between its arms, facing down", LetterU(), {0, -0.125f, 0}, -kUp},
+        {"the U along the inner side of an arm", LetterU(), {-0.125f, 0, 0}, kRight},
+        {"the U along the inner side of an arm, facing left", LetterU(), {-0.125f, 0, 0}, -kRight},
+    };
+    for (const Case& test : cases) {
+        const CutGeometry cut = CutBy(test.mesh, test.point, test.normal);
+        ASSERT_FALSE(cut.CreatedMeshes.empty()) << test.name << ": " << cut.Refusal;
+        EXPECT_TRUE(IsSound(cut)) << test.name;
+    }
+    const std::array<double, 2> caps = CapAreas(CutBy(letterL, {0, 0.5f, 0}, -kUp));
+    EXPECT_NEAR(caps[0], 0.25, kAreaTolerance);
+    EXPECT_NEAR(caps[1], 0.25, kAreaTolerance);
 }
 
 TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {

@@ -98,12 +98,22 @@ TEST_F(Cutter, IgnoresADisabledTargetAndRefusesOneWithoutAMesh) {
 }
 
 TEST_F(Cutter, SkipsPiecesUnderTheVertexThreshold) {
-    knife->VertexCreationThreshold = 40;
-    const Pieces pieces = Cut(Crate(), Vec3(0.45f), Vec3(1));
-    ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_FALSE(pieces[0]);
-    EXPECT_TRUE(pieces[1]);
-    EXPECT_THAT(log.TakeInfos(), ElementsAre(HasSubstr("Cut supressed creation of object")));
+    // A corner cut off the crate has fewer vertices than the rest, however the caps are made: as many as the
+    // corner's keeps both, and one more skips the corner alone.
+    const Vec3 corner(0.45f);
+    std::array<size_t, 2> vertices{};
+    Cut(Crate(), corner, Vec3(1), [&](const Info& info, const MeshCreationData&) {
+        for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = info.CreatedMeshes.at(i).Vertices.size();
+    });
+    ASSERT_LT(vertices[0], vertices[1]);
+    for (const size_t threshold : {vertices[0], vertices[0] + 1}) {
+        knife->VertexCreationThreshold = static_cast<int>(threshold);
+        const Pieces pieces = Cut(Crate(), corner, Vec3(1));
+        ASSERT_EQ(pieces.size(), 2u);
+        EXPECT_EQ(static_cast<bool>(pieces[0]), threshold == vertices[0]) << threshold;
+        EXPECT_TRUE(pieces[1]) << threshold;
+        EXPECT_EQ(log.TakeInfos().size(), threshold == vertices[0] ? 0u : 1u) << threshold;
+    }
 }
 
 TEST_F(Cutter, KeepsItsRequestsWhileDisabled) {
