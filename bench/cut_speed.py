@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Times cut_bench against VTK's closed-surface clipper on tori from 500 to 100,000 triangles.
+"""Times cut_bench against VTK's closed-surface clipper on tori from 500 to 100,000 triangles, or on meshes of
+every kind.
 
-Usage: bench/cut_speed.py [--vtk-threads N] CUT_BENCH [CUT_BENCH...]
+Usage: bench/cut_speed.py [--vtk-threads N] [--kinds [NAME...] --] CUT_BENCH [CUT_BENCH...]
 
-Each torus is cut through its hole, so each side's cap is a ring. VTK clips once for each side, and both of its
-capped halves are counted, as cut_bench makes both in one cut. Needs Debian's python3-vtk9.
+Each torus is cut through its hole, so each side's cap is a ring. With --kinds, the meshes of bench/cut_meshes.py
+are cut instead, each by its own plane: all of them, or those whose names contain one of the NAMEs. VTK clips
+once for each side, and both of its capped halves are counted, as cut_bench makes both in one cut. Needs
+Debian's python3-vtk9.
 
 A cut runs on one thread (the game cuts on several workers at once), and VTK is given one thread too, unless
 --vtk-threads says otherwise: its threads make it up to twice as fast on small meshes, or not, as they come.
@@ -98,9 +101,9 @@ def vtk_surface(points, triangles):
     return surface
 
 
-def vtk_halves(surface):
+def vtk_halves(surface, plane):
     """Both capped halves."""
-    point, normal = PLANE
+    point, normal = plane
     halves = []
     for sign in (1, -1):
         plane = vtk.vtkPlane()
@@ -117,16 +120,16 @@ def vtk_halves(surface):
     return halves
 
 
-def vtk_microseconds(surface):
+def vtk_microseconds(surface, plane):
     """Median time of both capped halves, after clipping for WARM_SECONDS, and each half's cap area."""
-    point, normal = PLANE
+    point, normal = plane
     warm_until = time.perf_counter() + WARM_SECONDS
     while time.perf_counter() < warm_until:
-        vtk_halves(surface)
+        vtk_halves(surface, plane)
     times = []
     for _ in range(RUNS):
         start = time.perf_counter()
-        halves = vtk_halves(surface)
+        halves = vtk_halves(surface, plane)
         times.append((time.perf_counter() - start) * 1e6)
     areas = [cap_area(half, point, normal) for half in halves]
     times.sort()
@@ -162,17 +165,53 @@ def warm_planes(triangles):
 
 
 def bench_microseconds(bench, model, planes, warm):
-    """The median of cut_bench's times for the repeated plane, less the warm ones, and its cap areas."""
+    """The median of cut_bench's times for the repeated plane, less the warm ones, and its first result."""
     lines = subprocess.run([bench, str(model), str(planes)], check=True, capture_output=True,
                            text=True).stdout.splitlines()
     results = [json.loads(line) for line in lines]
     times = sorted(result["us"] for result in results[warm:])
-    return times[len(times) // 2], results[0].get("cap_area")
+    return times[len(times) // 2], results[0]
 
 
 def median(values):
     values = sorted(values)
     return values[len(values) // 2]
+
+
+def compare(benches, folder, name, points, triangles, plane):
+    """One line of the table: the mesh timed in ROUNDS rounds by VTK and by each cut_bench."""
+    model = Path(folder) / "model.glb"
+    planes = Path(folder) / "planes.txt"
+    write_glb(model, points, triangles)
+    surface = vtk_surface(points, triangles)
+    warm = warm_planes(len(triangles))
+    # In the file's coordinates, as VTK sees them: cut_bench mirrors the plane as its importer does the mesh.
+    point, normal = plane
+    planes.write_text((" ".join(str(x) for x in (*point, *normal)) + "\n") * (warm + TIMED))
+    vtk_times = []
+    bench_times = [[] for _ in benches]
+    results = [None for _ in benches]
+    for _ in range(ROUNDS):
+        vtk_us, vtk_areas = vtk_microseconds(surface, plane)
+        vtk_times.append(vtk_us)
+        for i, bench in enumerate(benches):
+            us, results[i] = bench_microseconds(bench, model, planes, warm)
+            bench_times[i].append(us)
+    line = f"{name:>36} {len(triangles):>9} {median(vtk_times):>9.0f}"
+    extra = f"   vtk cap areas {vtk_areas[0]:.6f} {vtk_areas[1]:.6f}"
+    for i in range(len(benches)):
+        ours = median(bench_times[i])
+        rounds = [v / b for v, b in zip(vtk_times, bench_times[i])]
+        fastest = min(vtk_times) / min(bench_times[i])
+        spread = f"({min(rounds):.1f}-{max(rounds):.1f})"
+        line += f" {ours:>10.0f} {median(vtk_times) / ours:>6.1f} {fastest:>7.1f} {spread:<11}"
+        areas = results[i].get("cap_area")
+        if areas:
+            extra += f"   bench cap areas {areas[0]:.6f} {areas[1]:.6f}"
+        extra += f" pieces {results[i]['pieces']} open edges {results[i]['open_edges']}"
+        if "refused" in results[i]:
+            extra += f" refused: {results[i]['refused']}"
+    print(line + extra, flush=True)
 
 
 def main():
@@ -184,43 +223,28 @@ def main():
     if arguments[:1] == ["--vtk-threads"]:
         threads = int(arguments[1])
         arguments = arguments[2:]
+    kinds = None
+    if arguments[:1] == ["--kinds"]:
+        end = arguments.index("--") if "--" in arguments else 1
+        kinds = arguments[1:end]
+        arguments = arguments[end + 1:]
     vtk.vtkSMPTools.Initialize(threads)
     benches = arguments
+    header = f"{'mesh':>36} {'triangles':>9} {'vtk us':>9}" + "".join(
+        f" {'bench' + str(i) + ' us':>10} {'x vtk':>6} {'fastest':>7}" + " " * 12 for i in range(len(benches)))
+    print(header + "   (x vtk: of the medians; fastest: of the fastest rounds; then a round's lowest-highest)")
     with tempfile.TemporaryDirectory() as folder:
-        planes = Path(folder) / "planes.txt"
-        point, normal = PLANE
-        # In the file's coordinates, as VTK sees them: cut_bench mirrors the plane as its importer does the mesh.
-        plane_line = " ".join(str(x) for x in (*point, *normal)) + "\n"
-        header = f"{'triangles':>9} {'vtk us':>9}" + "".join(
-            f" {'bench' + str(i) + ' us':>10} {'x vtk':>6} {'fastest':>7}" + " " * 12 for i in range(len(benches)))
-        print(header + "   (x vtk: of the medians; fastest: of the fastest rounds; then a round's lowest-highest)")
-        for columns, rows in SIZES:
-            points, triangles = torus(columns, rows)
-            model = Path(folder) / f"torus_{len(triangles)}.glb"
-            write_glb(model, points, triangles)
-            surface = vtk_surface(points, triangles)
-            warm = warm_planes(len(triangles))
-            planes.write_text(plane_line * (warm + TIMED))
-            vtk_times = []
-            bench_times = [[] for _ in benches]
-            areas = [None for _ in benches]
-            for _ in range(ROUNDS):
-                vtk_us, vtk_areas = vtk_microseconds(surface)
-                vtk_times.append(vtk_us)
-                for i, bench in enumerate(benches):
-                    us, areas[i] = bench_microseconds(bench, model, planes, warm)
-                    bench_times[i].append(us)
-            line = f"{len(triangles):>9} {median(vtk_times):>9.0f}"
-            extra = f"   vtk cap areas {vtk_areas[0]:.6f} {vtk_areas[1]:.6f}"
-            for i in range(len(benches)):
-                ours = median(bench_times[i])
-                rounds = [v / b for v, b in zip(vtk_times, bench_times[i])]
-                fastest = min(vtk_times) / min(bench_times[i])
-                spread = f"({min(rounds):.1f}-{max(rounds):.1f})"
-                line += f" {ours:>10.0f} {median(vtk_times) / ours:>6.1f} {fastest:>7.1f} {spread:<11}"
-                if areas[i]:
-                    extra += f"   bench cap areas {areas[i][0]:.6f} {areas[i][1]:.6f}"
-            print(line + extra, flush=True)
+        if kinds is None:
+            for columns, rows in SIZES:
+                points, triangles = torus(columns, rows)
+                compare(benches, folder, "torus", points, triangles, PLANE)
+            return 0
+        import cut_meshes
+        for name, make, plane in cut_meshes.KINDS:
+            if kinds and not any(kind in name for kind in kinds):
+                continue
+            mesh = make()
+            compare(benches, folder, name, mesh.points, mesh.triangles, plane)
     return 0
 
 

@@ -106,7 +106,7 @@ private:
 };
 
 // Where each segment of the outlines lies on the cap: along one of its edges, split into several, or along
-// none, where shells touch.
+// none, where shells touch. The counts are kept only where they are to be judged.
 struct SegmentsOnCap {
     // Each edge of a cut triangle that lies along the outline, by how often it goes from its lower point less
     // how often it goes back.
@@ -119,9 +119,9 @@ struct SegmentsOnCap {
 };
 
 SegmentsOnCap PlaceSegments(CapSeams& seams, std::span<const Vec3> points, PointIndex& distinct,
-                            const InternalData& data, size_t capEdges) {
+                            const InternalData& data, size_t capEdges, bool counted) {
     const size_t segments = data.segmentTriangles.size();
-    SegmentsOnCap placed{EdgeTable(segments + capEdges), EdgeTable(segments), {}};
+    SegmentsOnCap placed{EdgeTable(counted ? segments + capEdges : 0), EdgeTable(counted ? segments : 0), {}};
     const auto turn = [](uint32_t from, uint32_t to) { return from < to ? 1 : -1; };
     for (size_t segment = 0; segment < segments; ++segment) {
         const uint32_t from = distinct.Identify(data.pool.Position(data.AddedVertices[2 * segment]));
@@ -132,38 +132,38 @@ SegmentsOnCap PlaceSegments(CapSeams& seams, std::span<const Vec3> points, Point
             return placed;
         }
         if (seams.Count(from, to) > 0) {
-            placed.turns[UndirectedKey(from, to)] += turn(from, to);
+            if (counted) placed.turns[UndirectedKey(from, to)] += turn(from, to);
             continue;
         }
         Indices rim = seams.PointsAlong(from, to);
         if (rim.size() < 3) {
             // Where shells touch, their segments go both ways along one line, inside the cap.
-            placed.unplaced[UndirectedKey(from, to)] += turn(from, to);
+            if (counted) placed.unplaced[UndirectedKey(from, to)] += turn(from, to);
             continue;
         }
-        for (size_t i = 0; i + 1 < rim.size(); ++i)
+        for (size_t i = 0; counted && i + 1 < rim.size(); ++i)
             placed.turns[UndirectedKey(rim[i], rim[i + 1])] += turn(rim[i], rim[i + 1]);
         placed.splits.emplace_back(segment, std::move(rim));
     }
     return placed;
 }
 
-// Splits the cut triangles where the cap has points along their cut edges. Returns false when an edge along
-// the rim of the cap meets no cut edge, or a segment of an outline is neither an edge of the cap nor split
-// into edges of it, nor gone back along.
+// Splits the cut triangles where the cap has points along their cut edges. Returns false when a segment's
+// end is no point of the cap, or, with `judge`, when an edge along the rim of the cap meets no cut edge, or a
+// segment of an outline is neither an edge of the cap nor split into edges of it, nor gone back along.
 bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points, PointIndex& distinct,
-                          InternalData& data) {
+                          InternalData& data, bool judge) {
     CapSeams seams(triangles, points, data.tolerance.Distance(kAlongLineReach));
-    const SegmentsOnCap placed = PlaceSegments(seams, points, distinct, data, triangles.size());
+    const SegmentsOnCap placed = PlaceSegments(seams, points, distinct, data, triangles.size(), judge);
     if (!placed.allOnPoints) return false;
     // Segments of one edge that the cap does not have must go there and back.
-    bool meets = placed.unplaced.All([](uint64_t, int sum) { return sum == 0; });
+    bool meets = !judge || placed.unplaced.All([](uint64_t, int sum) { return sum == 0; });
     // An edge of the cap that one of its triangles has, or three, must meet cut triangles' edges. Where
     // shells overlap, a segment may run inside the cap, along an edge that two of its triangles have, or
     // along another shell's segment. Segments that go there and back enclose nothing.
-    meets = meets && seams.AllEdges([&](uint64_t edge, int count) {
-        return count % 2 == 0 || placed.turns.Get(edge) != 0;
-    });
+    meets = meets && (!judge || seams.AllEdges([&](uint64_t edge, int count) {
+                return count % 2 == 0 || placed.turns.Get(edge) != 0;
+            }));
 
     for (const auto& [segment, rim] : placed.splits) {
         const uint32_t tail = data.AddedVertices[2 * segment];
@@ -310,9 +310,13 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
         return SummedArea(triangles.triangles,
                           [&](uint32_t point) { return glm::dvec3(cap.positions[point]); });
     };
-    if (!meetsExactly && !SplitSegmentsAtSeams(triangles.triangles, cap.positions, cap.distinct, data) &&
-        !(enclosedArea > covered() * (1 + kAreaShare))) {
-        return "the cap would leave a crack along the section";
+    if (!meetsExactly) {
+        // Where shells overlap, the cap is kept however it meets the cut edges, which need then only be
+        // split.
+        const bool overlaps = enclosedArea > covered() * (1 + kAreaShare);
+        if (!SplitSegmentsAtSeams(triangles.triangles, cap.positions, cap.distinct, data, !overlaps) &&
+            !overlaps)
+            return "the cap would leave a crack along the section";
     }
     AddCap(cap, triangles.triangles, weights, data);
     return {};

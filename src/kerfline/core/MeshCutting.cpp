@@ -158,16 +158,18 @@ void SortInPlane(size_t subMesh, std::span<const uint32_t, 3> triangle, unsigned
 }
 
 // Gives every triangle to its side or splits it. Returns the flags of all their corners together. Throws
-// std::invalid_argument for an index out of range, checked here before any is used.
+// std::invalid_argument for an index out of range, checked for each triangle before its corners are read.
 unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, InternalData& data) {
     const uint8_t* places = data.places.data();
     const size_t vertexCount = data.places.size();
-    // One pass for the largest index, which the compiler does several at a time, before any is read.
-    uint32_t largest = 0;
-    for (const uint32_t index : indices) largest = std::max(largest, index);
-    if (!indices.empty()) CheckTriangle(largest, vertexCount);
+    // The check shares the triangle's loads of its indices: a pass of its own before would read them all
+    // once more, one at a time, as the compiler does not take several at once there.
     const auto placeOf = [&](size_t i) {
-        return places[indices[i]] | places[indices[i + 1]] | places[indices[i + 2]];
+        const uint32_t a = indices[i];
+        const uint32_t b = indices[i + 1];
+        const uint32_t c = indices[i + 2];
+        CheckTriangle(std::max({a, b, c}), vertexCount);
+        return places[a] | places[b] | places[c];
     };
     for (DynamicMesh& side : data.Sides) side.SubIndices[subMesh].reserve(indices.size());
 

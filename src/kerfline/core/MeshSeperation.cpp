@@ -75,41 +75,53 @@ void GatherSurface(const DynamicMesh& mesh, const VertexPool& pool, VirtualMesh&
     Vec3* __restrict position = piece.Vertices.data();
     Vec3* __restrict normal = piece.Normals.data();
     Vec2* __restrict uv = piece.UVs.data();
-    // The last corner is written alone, with nothing after it to take the bytes too many.
-    const Vec3* const lastPosition = position + (count - 1);
 
     const VirtualMesh& target = pool.Target();
     const Vec3* __restrict positions = target.Vertices.data();
     const Vec3* __restrict normals = target.Normals.data();
     const Vec2* __restrict uvs = target.UVs.data();
     const size_t originalCount = target.Vertices.size();
+    // The vertices of the target that are read 16 bytes wide: all but its last.
+    const size_t wide = originalCount > 0 ? originalCount - 1 : 0;
+    // Copies one corner's vertex without reading or writing past it.
+    const auto copyNarrow = [&](size_t corner, uint32_t index) {
+        if (index < originalCount) {
+            position[corner] = positions[index];
+            normal[corner] = normals[index];
+            uv[corner] = uvs[index];
+            return;
+        }
+        const Vertex& added = pool.Added(index);
+        position[corner] = added.position;
+        normal[corner] = added.normal;
+        uv[corner] = added.uv;
+    };
+    size_t corner = 0;
     for (const Indices& indices : mesh.SubIndices) {
-        for (const uint32_t index : indices) {
-            if (index + size_t{1} < originalCount && position != lastPosition) [[likely]] {
-                CopyWide(position, positions + index);
-                CopyWide(normal, normals + index);
-                *uv = uvs[index];
-            } else if (index < originalCount) {
-                *position = positions[index];
-                *normal = normals[index];
-                *uv = uvs[index];
+        const uint32_t* __restrict index = indices.data();
+        // The last corner of all is written alone, with nothing after it to take the bytes too many.
+        const size_t widely =
+            !indices.empty() && corner + indices.size() == count ? indices.size() - 1 : indices.size();
+        // Unrolled, the loop's own counting is shared by several corners.
+#pragma GCC unroll 4
+        for (size_t i = 0; i < widely; ++i, ++corner) {
+            const uint32_t vertex = index[i];
+            if (vertex < wide) [[likely]] {
+                CopyWide(position + corner, positions + vertex);
+                CopyWide(normal + corner, normals + vertex);
+                uv[corner] = uvs[vertex];
+            } else if (vertex < originalCount) {
+                copyNarrow(corner, vertex);
             } else {
                 // A vertex of the cut holds its position, normal and texture coordinate one after another.
-                const Vertex& added = pool.Added(index);
+                const Vertex& added = pool.Added(vertex);
                 static_assert(offsetof(Vertex, normal) == 12 && offsetof(Vertex, uv) == 24);
-                if (position != lastPosition) {
-                    CopyWide(position, &added.position);
-                    CopyWide(normal, &added.normal);
-                } else {
-                    *position = added.position;
-                    *normal = added.normal;
-                }
-                *uv = added.uv;
+                CopyWide(position + corner, &added.position);
+                CopyWide(normal + corner, &added.normal);
+                uv[corner] = added.uv;
             }
-            ++position;
-            ++normal;
-            ++uv;
         }
+        if (widely < indices.size()) copyNarrow(corner++, index[widely]);
     }
 }
 

@@ -3,18 +3,82 @@
 #include "kerfline/core/SectionGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <span>
 
 namespace Kerfline {
 namespace {
 
-// Where a segment reaches along the sweep and across it.
-struct Span {
-    double first;
-    double last;
-    double low;
-    double high;
-    uint32_t segment;
-};
+// Calls `visit(a, b)` once for each pair of segments whose bounds on the plane, widened by `reach`, meet.
+// Segment k runs from ends[2k] to ends[2k + 1]. The segments are filed in a grid of cells about as wide as
+// a segment is long, and a pair is visited only in the cell of the low corner of where their bounds meet, so
+// that only segments near each other are compared, and each pair once.
+template <typename Visit>
+void ForEachPairOfMeetingBounds(std::span<const glm::dvec2> ends, double reach, Visit visit) {
+    const size_t segments = ends.size() / 2;
+    struct Bounds {
+        glm::dvec2 low;
+        glm::dvec2 high;
+    };
+    std::vector<Bounds> bounds(segments);
+    glm::dvec2 low(INFINITY);
+    glm::dvec2 high(-INFINITY);
+    double sizes = 0;
+    for (size_t segment = 0; segment < segments; ++segment) {
+        const glm::dvec2 a = ends[2 * segment];
+        const glm::dvec2 b = ends[2 * segment + 1];
+        bounds[segment] = {glm::min(a, b) - reach, glm::max(a, b) + reach};
+        low = glm::min(low, bounds[segment].low);
+        high = glm::max(high, bounds[segment].high);
+        const glm::dvec2 size = bounds[segment].high - bounds[segment].low;
+        sizes += std::max(size.x, size.y);
+    }
+    const glm::dvec2 extent = high - low;
+    if (!std::isfinite(extent.x) || !std::isfinite(extent.y)) return;
+    // About as many cells as segments at most: more would cost more to go through than they save.
+    double side = sizes / static_cast<double>(segments);
+    const double mostCells = 2.0 * static_cast<double>(segments) + 16;
+    side = std::max(
+        {side, std::sqrt(extent.x * extent.y / mostCells), std::max(extent.x, extent.y) / mostCells});
+    const auto columns = static_cast<uint32_t>(std::min(extent.x / side, mostCells)) + 1;
+    const auto rows = static_cast<uint32_t>(std::min(extent.y / side, mostCells)) + 1;
+    const auto column = [&](double x) {
+        return std::min(static_cast<uint32_t>((x - low.x) / side), columns - 1);
+    };
+    const auto row = [&](double y) { return std::min(static_cast<uint32_t>((y - low.y) / side), rows - 1); };
+
+    // The segments in cell c are filed[first[c] .. first[c + 1] - 1].
+    std::vector<uint32_t> first(size_t{columns} * rows + 1, 0);
+    const auto forEachCell = [&](const Bounds& box, auto&& act) {
+        const uint32_t lastColumn = column(box.high.x);
+        const uint32_t lastRow = row(box.high.y);
+        for (uint32_t y = row(box.low.y); y <= lastRow; ++y) {
+            for (uint32_t x = column(box.low.x); x <= lastColumn; ++x) act(size_t{y} * columns + x);
+        }
+    };
+    for (const Bounds& box : bounds) forEachCell(box, [&](size_t cell) { ++first[cell + 1]; });
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    std::vector<uint32_t> filed(first.back());
+    {
+        std::vector<uint32_t> fill(first.begin(), first.end() - 1);
+        for (uint32_t segment = 0; segment < segments; ++segment)
+            forEachCell(bounds[segment], [&](size_t cell) { filed[fill[cell]++] = segment; });
+    }
+    for (size_t cell = 0; cell + 1 < first.size(); ++cell) {
+        for (uint32_t i = first[cell]; i < first[cell + 1]; ++i) {
+            const Bounds& a = bounds[filed[i]];
+            for (uint32_t j = i + 1; j < first[cell + 1]; ++j) {
+                const Bounds& b = bounds[filed[j]];
+                if (a.high.x < b.low.x || b.high.x < a.low.x || a.high.y < b.low.y || b.high.y < a.low.y)
+                    continue;
+                const glm::dvec2 corner = glm::max(a.low, b.low);
+                if (size_t{row(corner.y)} * columns + column(corner.x) != cell) continue;
+                visit(filed[i], filed[j]);
+            }
+        }
+    }
+}
 
 // A point found along a segment, with how far along.
 struct FoundPoint {
@@ -24,9 +88,8 @@ struct FoundPoint {
 };
 
 // Finds the ends of segments that lie along others going the opposite way. Such segments overlap where they
-// lie along a line drawn slantwise over the plane, seen along the axis nearest its normal. They are found by
-// sweeping along that line, comparing each segment with those that reach as far along it and as far across:
-// those a line across the plane meets, which are few.
+// lie along one line, seen along the axis nearest the plane's normal, and only those whose bounds meet there
+// are compared.
 class OppositeSegments {
 public:
     explicit OppositeSegments(const InternalData& data)
@@ -36,20 +99,11 @@ public:
           reach(data.tolerance.Distance(kAlongLineReach)) {}
 
     std::vector<FoundPoint> FindEndsAlongOthers() {
-        const std::vector<Span> spans = SpansBySweep();
-        std::vector<uint32_t> reaching;  // the spans that reach the sweep's place
-        for (uint32_t index = 0; index < spans.size(); ++index) {
-            const Span& span = spans[index];
-            std::erase_if(reaching, [&](uint32_t other) { return spans[other].last < span.first; });
-            for (const uint32_t other : reaching) {
-                if (spans[other].high < span.low || spans[other].low > span.high) continue;
-                const uint32_t segment = spans[other].segment;
-                if (glm::dot(FlatSpan(span.segment), FlatSpan(segment)) >= 0) continue;
-                if (EndsAlong(span.segment, segment)) FindEnds(span.segment, segment);
-                if (EndsAlong(segment, span.segment)) FindEnds(segment, span.segment);
-            }
-            reaching.emplace_back(index);
-        }
+        ForEachPairOfMeetingBounds(flat, reach, [&](uint32_t segment, uint32_t other) {
+            if (glm::dot(FlatSpan(segment), FlatSpan(other)) >= 0) return;
+            if (EndsAlong(segment, other)) FindEnds(segment, other);
+            if (EndsAlong(other, segment)) FindEnds(other, segment);
+        });
         return std::move(found);
     }
 
@@ -68,25 +122,6 @@ private:
 
     glm::dvec2 FlatSpan(uint32_t segment) const { return flat[2 * segment + 1] - flat[2 * segment]; }
     const Vec3& Position(uint32_t end) const { return data.pool.Position(ends[end]); }
-
-    std::vector<Span> SpansBySweep() const {
-        // Slantwise, so that the straight runs of models built on a grid do not lie across it.
-        const glm::dvec2 sweep{0.8, 0.6};
-        std::vector<Span> spans(ends.size() / 2);
-        for (uint32_t segment = 0; segment < spans.size(); ++segment) {
-            const glm::dvec2 a = flat[2 * segment];
-            const glm::dvec2 b = flat[2 * segment + 1];
-            const double alongA = glm::dot(a, sweep);
-            const double alongB = glm::dot(b, sweep);
-            const double acrossA = a.y * sweep.x - a.x * sweep.y;
-            const double acrossB = b.y * sweep.x - b.x * sweep.y;
-            spans[segment] = {std::min(alongA, alongB) - reach, std::max(alongA, alongB) + reach,
-                              std::min(acrossA, acrossB) - reach, std::max(acrossA, acrossB) + reach,
-                              segment};
-        }
-        std::ranges::sort(spans, {}, &Span::first);
-        return spans;
-    }
 
     // Whether the ends of one segment lie along the line of another, on the plane: within twice the reach,
     // compared squared and times the squared length, so that nothing need be divided. A projection shortens
