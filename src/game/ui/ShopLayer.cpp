@@ -88,11 +88,13 @@ void ShopLayer::UpdateResource() {
 
 ShopLayer::Way ShopLayer::WayToGet(const ShopBlade& data) const {
     const UserData& user = UserData::Instance();
+    const bool isDrawable = data.levelRequired <= user.level;
     if (const int wins = user.WinsToForge(data.id)) {
+        const std::string forge = "WIN " + Counted(wins, "MORE LEVEL", "MORE LEVELS") + " TO FORGE IT";
         return {Counted(wins, "WIN", "WINS"),
-                "WIN " + Counted(wins, "MORE LEVEL", "MORE LEVELS") + " TO FORGE IT"};
+                isDrawable ? forge + "\nOR RANDOM BLADE CAN GIVE IT NOW" : forge};
     }
-    if (data.levelRequired <= user.level) return {"RANDOM", "RANDOM BLADE CAN GIVE IT NOW"};
+    if (isDrawable) return {"RANDOM", "RANDOM BLADE CAN GIVE IT NOW"};
 
     const std::string random = "RANDOM BLADE FROM LEVEL " + std::to_string(data.levelRequired);
     const auto found = levelsFindingBlades.find(data.id);
