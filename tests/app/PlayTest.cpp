@@ -10,11 +10,10 @@
 #include "game/level/PlayZone.h"
 #include "kerfline/utility/MeshTarget.h"
 #include "playtest/Session.h"
+#include "playtest/ViewWatch.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
 
 namespace {
 
@@ -41,38 +40,12 @@ protected:
     Testing::TempFolder data;
 };
 
-// No less than the share below: the share of the screen that the world box of what a node draws covers. Edges
-// that reach behind the camera are cut at its near plane.
+// No less than the share below: the share of the screen that the world box of what a node draws covers.
 float BoxShareOf(Engine::Node& piece, const Engine::Camera& camera) {
     Engine::Bounds box;
     for (const Engine::Renderer* renderer : piece.GetAllInChildren<Engine::Renderer>())
         box.Add(renderer->WorldBounds());
-    if (box.IsEmpty()) return 0;
-    const Engine::Node& eye = camera.GetNode();
-    const Engine::Quat toView = Engine::Inverse(eye.Rotation());
-    std::array<Engine::Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i) {
-        const Engine::Vec3 corner = box.Corner(i);
-        corners[i] = toView * (corner - eye.Position());
-    }
-    const Engine::Vec2 halfView = camera.HalfViewSize();
-    Engine::Vec2 low(1), high(-1);
-    const auto add = [&](const Engine::Vec3& seen) {
-        const Engine::Vec2 onScreen = glm::clamp(Engine::Vec2(seen) / (halfView * seen.z), -1.0f, 1.0f);
-        low = glm::min(low, onScreen);
-        high = glm::max(high, onScreen);
-    };
-    const float nearest = camera.nearClip;
-    for (int a = 0; a < 8; ++a) {
-        if (corners[a].z >= nearest) add(corners[a]);
-        for (const int bit : {1, 2, 4}) {
-            const int b = a | bit;
-            if (b == a || (corners[a].z >= nearest) == (corners[b].z >= nearest)) continue;
-            add(glm::mix(corners[a], corners[b], (nearest - corners[a].z) / (corners[b].z - corners[a].z)));
-        }
-    }
-    const Engine::Vec2 size = high - low;
-    return size.x > 0 && size.y > 0 ? size.x * size.y / 4 : 0;
+    return box.IsEmpty() ? 0 : Playtest::ViewWatch::RectShareOf(box, camera);
 }
 
 // The share of the screen that the rectangle round what a node draws covers, as the camera sees it. What lies

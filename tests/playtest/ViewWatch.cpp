@@ -275,6 +275,13 @@ void AddBox(Coverage& coverage, const Box& box) {
 
 }  // namespace
 
+float ViewWatch::RectShareOf(const Bounds& world, const Camera& camera) {
+    const std::optional<Extent> rect = RectOf({Mat4(1), world}, camera);
+    if (!rect) return 0;
+    const Vec2 size = rect->high - rect->low;
+    return size.x > 0 && size.y > 0 ? size.x * size.y / 4 : 0;
+}
+
 float ViewWatch::BoxShareOf(Node& thing, const Camera& camera) {
     std::vector<Extent> rects;
     for (const Box& box : MeshBoxesOf(thing, camera)) {

@@ -44,6 +44,9 @@ public:
     void Look(int frame);
     const ViewRecord& Record() const { return record; }
 
+    // The share of the camera's screen that the rectangle round a box of the world covers, the box cut at the
+    // near plane.
+    static float RectShareOf(const Engine::Bounds& world, const Engine::Camera& camera);
     // The share of the camera's screen that the boxes round one thing's meshes cover.
     static float BoxShareOf(Engine::Node& thing, const Engine::Camera& camera);
     // The share of the camera's screen that one thing's triangles cover.
