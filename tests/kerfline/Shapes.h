@@ -37,14 +37,18 @@ inline void AddGrid(VirtualMesh& mesh, int columns, int rows,
     }
 }
 
-// Adds the face of a cube that looks along `axis` (0 to 2), or against it when `sign` is -1.
-inline void AddFace(VirtualMesh& mesh, const Vec3& center, float size, int axis, float sign) {
+// Adds the face of a cube that looks along `axis` (0 to 2), or against it when `sign` is -1, divided into so
+// many quads each way.
+inline void AddFace(VirtualMesh& mesh, const Vec3& center, float size, int axis, float sign, int cells = 1) {
     const Engine::Mat3 axes(1);
     const Vec3 normal = axes[axis] * sign;
     const Vec3 across = axes[(axis + 1) % 3] * sign;
     const Vec3 along = axes[(axis + 2) % 3];
-    AddGrid(mesh, 1, 1, [&](int column, int row) {
-        return std::pair(center + (normal * 0.5f + across * (column - 0.5f) + along * (row - 0.5f)) * size,
+    const auto share = [cells](int step) {
+        return static_cast<float>(step) / static_cast<float>(cells) - 0.5f;
+    };
+    AddGrid(mesh, cells, cells, [&](int column, int row) {
+        return std::pair(center + (normal * 0.5f + across * share(column) + along * share(row)) * size,
                          normal);
     });
 }

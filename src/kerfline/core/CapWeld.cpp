@@ -90,7 +90,10 @@ void WeldCutPoints(InternalData& data) {
     PointIndex seen(data.AddedVertices.size());
     std::vector<Vec3> weldedTo;  // by the number of a distinct position seen
     weldedTo.reserve(data.AddedVertices.size());
-    KeptPoints kept(data.AddedVertices.size(), data.tolerance.Distance(kWeldDistance));
+    // Room for every point it may keep: the cut points, and the corners of faces in the plane, which a finely
+    // divided face has more of than the cut has cut points.
+    KeptPoints kept(data.AddedVertices.size() + 3 * data.facesInPlane.size(),
+                    data.tolerance.Distance(kWeldDistance));
     // The corners of faces in the plane whose edges join the segments are kept first, as they are, so that
     // the cut points beside them, which rounding leaves a little off, are moved onto them.
     for (const InternalData::FaceInPlane& face : data.facesInPlane) {

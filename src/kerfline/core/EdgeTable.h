@@ -9,7 +9,8 @@
 
 namespace Kerfline {
 
-// Numbers by a key of 64 bits short of UINT64_MAX, found in constant time.
+// Numbers by a key of 64 bits short of UINT64_MAX, found in constant time. It holds as many keys as it was
+// made for, and no more: a table with no free slot left would search for one for ever.
 class EdgeTable {
 public:
     explicit EdgeTable(size_t capacity)

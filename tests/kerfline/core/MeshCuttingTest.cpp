@@ -686,6 +686,21 @@ TEST(MeshCutting, FarOrHugeModelsAreCutOrRefused) {
     }
 }
 
+// A finely divided box standing on a plain one, cut where they meet: the faces in the plane have far more
+// corners than the cut has cut points. The cut ends, and is sound or refused with a reason.
+TEST(MeshCutting, ManyCornersOfFacesInThePlaneAreWeldedToo) {
+    VirtualMesh model = Placed(Cube(), 1, {0, 0, -0.5f});
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float sign : {1.0f, -1.0f}) AddFace(model, {0, 0, 0.5f}, 1, axis, sign, 64);
+    }
+    const CutGeometry cut = CutBy(model, Vec3(0), kForward);
+    if (cut.CreatedMeshes.empty()) {
+        EXPECT_FALSE(cut.Refusal.empty());
+        return;
+    }
+    for (const VirtualMesh& piece : cut.CreatedMeshes) EXPECT_EQ(CountOpenEdges(piece), 0);
+}
+
 // The cutter's distances follow the model's size, so a torus at any scale is cut as at unit size: by planes
 // at random, through a corner, along an edge and through a face, each scaled with it. At 1e-4 the engine's
 // same-point distance is a tenth of the torus; beyond 1e4 a float step is wider than it.
