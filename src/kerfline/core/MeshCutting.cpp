@@ -253,10 +253,6 @@ bool CutInto(InternalData& data, CutGeometry& info) {
         reached |= SortTriangles(subMesh, mesh.SubMeshes[subMesh], data);
     }
     if ((reached & kClearOnBothSides) != kClearOnBothSides) return false;
-    if (!data.tolerance.Refusal().empty()) {
-        info.Refusal = data.tolerance.Refusal();
-        return true;
-    }
     if (const std::string_view refusal = CreateFaces(data, info); !refusal.empty()) {
         info.LocalFaceCenters.clear();
         info.Refusal = refusal;
@@ -278,8 +274,14 @@ bool Cut(CutGeometry& info) {
     mesh.CheckArrays();  // the indices are checked as the triangles are sorted
 
     const CutTolerance tolerance(mesh.Vertices);
-    auto data = std::make_unique<InternalData>(mesh, info.Plane, tolerance,
-                                               PlaceVertices(mesh.Vertices, info.Plane, tolerance));
+    auto placed = PlaceVertices(mesh.Vertices, info.Plane, tolerance);
+    // A model too far out or too coarse for floats is refused wherever the plane lies: where its points
+    // cannot be told apart, neither can its sides.
+    if (!tolerance.Refusal().empty()) {
+        info.Refusal = tolerance.Refusal();
+        return false;
+    }
+    auto data = std::make_unique<InternalData>(mesh, info.Plane, tolerance, std::move(placed));
     if (!CutInto(*data, info)) return false;
     // Where shells overlap, a face in the plane may lie inside another shell, whose section the cap must
     // cover there on both sides, and the cap may then not meet the cut edges. Such a cut is made again with

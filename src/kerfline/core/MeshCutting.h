@@ -26,8 +26,9 @@ struct CutGeometry {
     std::vector<int> Sides;              // for each piece, kFrontSide or kBackSide
     std::vector<int> BT;                 // for each piece, kLowerSide or kUpperSide
     std::vector<Vec3> LocalFaceCenters;  // the centre of each outline that goes round solid, not a hole
-    // Why a plane that divides the mesh was refused, as where its section cannot be capped; empty when the
-    // mesh was cut, or the plane misses it.
+    // Why a plane that divides the mesh was refused, as where its section cannot be capped, or why the model
+    // cannot be cut at all, as when it is too coarse for floats; empty when the mesh was cut, or the plane
+    // misses it.
     std::string Refusal;
 };
 

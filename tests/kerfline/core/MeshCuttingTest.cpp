@@ -668,6 +668,9 @@ TEST(MeshCutting, FarOrHugeModelsAreCutOrRefused) {
     const Case cases[] = {
         {"corners at 7.5e14 each way", Placed(Cube(), 1.5e15f), Vec3(0), true},
         {"a size of 1e9 placed at 1e15", Placed(Cube(), 1e9f, Vec3(1e15f)), Vec3(1e15f), false},
+        // Coarser still: its same-point distance is more than half its size, so that every plane seems to
+        // miss.
+        {"a size of 2e8 placed at 7.5e14", Placed(Cube(), 2e8f, Vec3(7.5e14f)), Vec3(7.5e14f), false},
         {"corners at 1e38 each way", Placed(Cube(), 2e38f), Vec3(0), false},
     };
     for (const Case& test : cases) {
