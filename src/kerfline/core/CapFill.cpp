@@ -18,9 +18,6 @@ constexpr float kAlongZSineSquared = 1e-4f;
 
 constexpr Vec2 kCapCenterUv{0.5f, 0.5f};
 
-// A share of the section's area that rounding may add to what the cap covers.
-constexpr double kAreaShare = 1e-6;
-
 // The directions on the plane along which a cap's texture coordinates run.
 std::pair<Vec3, Vec3> TextureAxes(const Vec3& n) {
     const bool alongZ = n.x * n.x + n.y * n.y < kAlongZSineSquared;
@@ -313,7 +310,7 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
     if (!meetsExactly) {
         // Where shells overlap, the cap is kept however it meets the cut edges, which need then only be
         // split.
-        const bool overlaps = enclosedArea > covered() * (1 + kAreaShare);
+        const bool overlaps = enclosedArea > covered() * (1 + kAreaRoundingShare);
         if (!SplitSegmentsAtSeams(triangles.triangles, cap.positions, cap.distinct, data, !overlaps) &&
             !overlaps)
             return "the cap would leave a crack along the section";

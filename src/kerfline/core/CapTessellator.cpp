@@ -60,9 +60,6 @@ void GLAPIENTRY OnCombine(GLdouble coordinates[3], void* tags[4], GLfloat weight
         Section::Tag(static_cast<uint32_t>(section.points.size() + section.result.crossings.size() - 1));
 }
 
-// A share of a cap's area that rounding may take from it.
-constexpr double kAreaShare = 1e-6;
-
 // The area that the chosen outlines go round counter-clockwise, less that which they go round clockwise.
 double EnclosedArea(std::span<const Vec3> points, std::span<const Indices> outlines,
                     std::span<const uint32_t> chosen, const Vec3& normal) {
@@ -257,8 +254,9 @@ bool Tessellate(std::span<const Vec3> points, std::span<const Indices> outlines,
     for (const GLdouble rule : {GLU_TESS_WINDING_POSITIVE, GLU_TESS_WINDING_NEGATIVE}) {
         // What is gone round counter-clockwise, less what is gone round clockwise, falls short of what the
         // first pass covered only when something is gone round clockwise more often.
-        if (rule == GLU_TESS_WINDING_NEGATIVE && EnclosedArea(points, outlines, swept, normal) >=
-                                                     CoveredArea(section, sweptFrom) * (1 - kAreaShare)) {
+        if (rule == GLU_TESS_WINDING_NEGATIVE &&
+            EnclosedArea(points, outlines, swept, normal) >=
+                CoveredArea(section, sweptFrom) * (1 - kAreaRoundingShare)) {
             break;
         }
         const size_t first = result.triangles.size();

@@ -9,6 +9,9 @@
 
 namespace Kerfline {
 
+// A share of a section's area by which rounding may change the area that a cap covers, either way.
+inline constexpr double kAreaRoundingShare = 1e-6;
+
 // The area that the outline goes round counter-clockwise about the normal, less what it goes round clockwise.
 inline double SignedArea(std::span<const uint32_t> outline, std::span<const Vec3> points,
                          const glm::dvec3& normal) {
