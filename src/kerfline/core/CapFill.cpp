@@ -309,8 +309,13 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
     };
     if (!meetsExactly) {
         // Where shells overlap, the cap is kept however it meets the cut edges, which need then only be
-        // split.
-        const bool overlaps = enclosedArea > covered() * (1 + kAreaRoundingShare);
+        // split. They do where the outlines enclose more than the cap covers. A face in the plane takes its
+        // area off what they enclose, even where it lies inside another shell, so that the areas no longer
+        // tell; there, outlines that do not close by themselves, as those of overlapping shells that were cut
+        // before, are taken for such shells too.
+        const bool outlinesClose = traced.allClosed && segmentsOnly;
+        const bool overlaps = enclosedArea > covered() * (1 + kAreaRoundingShare) ||
+                              (!data.facesInPlane.empty() && !outlinesClose);
         if (!SplitSegmentsAtSeams(triangles.triangles, cap.positions, cap.distinct, data, !overlaps) &&
             !overlaps)
             return "the cap would leave a crack along the section";

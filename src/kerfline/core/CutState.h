@@ -40,8 +40,6 @@ struct InternalData {
         uint32_t offset;  // into that side's indices of the submesh
     };
     std::vector<FaceInPlane> facesInPlane;
-    // Whether faces in the plane go with the pieces they bound, or where their corners lie.
-    bool facesByFacing = true;
 };
 
 inline void AddWoundTriangle(DynamicMesh& mesh, bool forwards, uint32_t a, uint32_t b, uint32_t c,

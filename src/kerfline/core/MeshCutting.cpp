@@ -6,7 +6,9 @@
 #include "kerfline/core/CutState.h"
 #include "kerfline/core/CutTolerance.h"
 #include "kerfline/core/EarlierCaps.h"
+#include "kerfline/core/EdgeTable.h"
 #include "kerfline/core/MeshSeperation.h"
+#include "kerfline/core/PointIndex.h"
 #include "kerfline/core/SegmentSplits.h"
 
 #include <algorithm>
@@ -183,15 +185,14 @@ unsigned SortTriangles(size_t subMesh, std::span<const uint32_t> indices, Intern
             CutTriangle(subMesh, indices.subspan(first).first<3>(), data);
             continue;
         }
-        if (data.facesByFacing && (place & kClearOnBothSides) == 0) {
+        if ((place & kClearOnBothSides) == 0) {
             SortInPlane(subMesh, indices.subspan(first).first<3>(), where, data);
             continue;
         }
         // Neighbours in the list are mostly neighbours in space, so whole runs go to one side.
         for (; end < indices.size(); end += 3) {
             const unsigned next = placeOf(end);
-            if ((next & kOnBothSides) != where || (data.facesByFacing && (next & kClearOnBothSides) == 0))
-                break;
+            if ((next & kOnBothSides) != where || (next & kClearOnBothSides) == 0) break;
             reached |= next;
         }
         Indices& side = data.Sides[where == kInFront ? kFrontSide : kBackSide].SubIndices[subMesh];
@@ -224,10 +225,50 @@ void AddEdgesInPlane(InternalData& data) {
     }
 }
 
+// A face in the plane shares its edges with the triangles about it, and where those were cut, their segments
+// go back along its edges between the same points. Each such pair encloses nothing: both are dropped, made to
+// end where they begin, so that the outlines never run there and back, and no triangle is split for them.
+void DropEdgesMetGoingBack(InternalData& data) {
+    if (data.facesInPlane.empty()) return;
+    Indices& ends = data.AddedVertices;
+    const auto segments = static_cast<uint32_t>(ends.size() / 2);
+    // Each segment's key holds the numbers of its tail's and its head's positions.
+    PointIndex points(ends.size());
+    std::vector<uint64_t> keys(segments);
+    for (uint32_t segment = 0; segment < segments; ++segment) {
+        const uint32_t tail = points.Identify(data.pool.Position(ends[2 * segment]));
+        keys[segment] = DirectedKey(tail, points.Identify(data.pool.Position(ends[2 * segment + 1])));
+    }
+    std::vector<std::pair<uint64_t, uint32_t>> byKey(segments);
+    for (uint32_t segment = 0; segment < segments; ++segment) byKey[segment] = {keys[segment], segment};
+    std::ranges::sort(byKey);
+
+    std::vector<bool> dropped(segments);
+    const auto isFaceEdge = [&](uint32_t segment) {
+        const std::array<uint32_t, 2>& offset = data.segmentTriangles[segment].offset;
+        return offset[kFrontSide] == InternalData::kNoTriangle || offset[kBackSide] == InternalData::kNoTriangle;
+    };
+    for (uint32_t segment = 0; segment < segments; ++segment) {
+        const uint64_t key = keys[segment];
+        const uint64_t back = key << 32 | key >> 32;
+        if (dropped[segment] || !isFaceEdge(segment) || back == key) continue;
+        for (auto other = std::ranges::lower_bound(byKey, std::pair(back, 0u));
+             other != byKey.end() && other->first == back; ++other) {
+            if (dropped[other->second]) continue;
+            for (const uint32_t pair : {segment, other->second}) {
+                dropped[pair] = true;
+                ends[2 * pair + 1] = ends[2 * pair];
+            }
+            break;
+        }
+    }
+}
+
 // Returns why the sides cannot be capped, or nothing when they are.
 std::string_view CreateFaces(InternalData& data, CutGeometry& info) {
     WeldCutPoints(data);
     AddEdgesInPlane(data);
+    DropEdgesMetGoingBack(data);
     SplitSegmentsAtEachOther(data);
     TracedOutlines traced = TraceOutlines(data.AddedVertices, data.pool);
     bool segmentsOnly = true;
@@ -282,18 +323,7 @@ bool Cut(CutGeometry& info) {
         return false;
     }
     auto data = std::make_unique<InternalData>(mesh, info.Plane, tolerance, std::move(placed));
-    if (!CutInto(*data, info)) return false;
-    // Where shells overlap, a face in the plane may lie inside another shell, whose section the cap must
-    // cover there on both sides, and the cap may then not meet the cut edges. Such a cut is made again with
-    // faces in the plane where their corners lie; a single solid never needs it.
-    if (!info.Refusal.empty() && !data->facesInPlane.empty()) {
-        info.Refusal.clear();
-        data = std::make_unique<InternalData>(mesh, info.Plane, tolerance,
-                                              PlaceVertices(mesh.Vertices, info.Plane, tolerance));
-        data->facesByFacing = false;
-        CutInto(*data, info);
-    }
-    if (!info.Refusal.empty()) return false;
+    if (!CutInto(*data, info) || !info.Refusal.empty()) return false;
 
     const int upperSide = info.Plane.WorldNormal().y >= 0 ? kFrontSide : kBackSide;
     for (const int side : {kFrontSide, kBackSide}) {

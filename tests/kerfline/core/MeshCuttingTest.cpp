@@ -454,8 +454,9 @@ TEST_P(AnyPlane, GivesSoundPiecesToThreeLevels) {
     EXPECT_GT(cuts, 500);
     // The planes of later levels are taken from the pieces, so a change in the cutter moves them and the
     // count by a few either way (by up to 3 in a few hundred, as measured): a tenth more, and 3, is allowed
-    // for that.
-    EXPECT_LE(refused, GetParam().refused + GetParam().refused / 10 + 3) << "of " << cuts;
+    // for that. A single solid is never refused.
+    const int refusedBefore = GetParam().refused;
+    EXPECT_LE(refused, refusedBefore == 0 ? 0 : refusedBefore + refusedBefore / 10 + 3) << "of " << cuts;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -463,9 +464,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU}, Shape{"Sphere", [] { return Sphere(); }},
                     Shape{"Torus", [] { return Torus(); }}, Shape{"Pipe", [] { return Pipe(); }},
                     Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping, 19},
-                    Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping, 13},
-                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping, 11},
-                    Shape{"Lattice", Lattice, Shells::Overlapping, 32}),
+                    Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping, 10},
+                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping, 10},
+                    Shape{"Lattice", Lattice, Shells::Overlapping, 31}),
     [](const auto& shape) { return shape.param.name; });
 
 TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
@@ -768,6 +769,37 @@ TEST(MeshCutting, FaceInThePlaneGoesWithThePieceItBounds) {
     const std::array<double, 2> caps = CapAreas(CutBy(letterL, {0, 0.5f, 0}, -kUp));
     EXPECT_NEAR(caps[0], 0.25, kAreaTolerance);
     EXPECT_NEAR(caps[1], 0.25, kAreaTolerance);
+}
+
+// The same where the faces in the plane lie against or inside another shell: an L of two boxes that
+// overlap, a foot [0, 1] x [0, 0.5] x [0, 0.5] and a leg [0.5, 1] x [0.25, 1.5] x [0, 0.5]. A face's edges go
+// back along those of the cut triangles about it, and each cap covers the section of the shells that cross
+// the plane once; no piece has an open edge, nor one along the plane.
+TEST(MeshCutting, FaceInThePlaneInsideAnotherShellGoesWithThePieceItBounds) {
+    VirtualMesh letterL;
+    AddBox(letterL, {0, 0, 0}, {1, 0.5f, 0.5f});
+    AddBox(letterL, {0.5f, 0.25f, 0}, {1, 1.5f, 0.5f});
+    struct Case {
+        const char* name;
+        Vec3 point;
+        Vec3 normal;
+        double cap;
+    };
+    const Case cases[] = {
+        {"along the top of the foot", {0, 0.5f, 0}, kUp, 0.25},
+        {"along the top of the foot, facing down", {0, 0.5f, 0}, -kUp, 0.25},
+        {"along the bottom of the leg, inside the foot", {0, 0.25f, 0}, kUp, 0.5},
+        {"along the bottom of the leg, facing down", {0, 0.25f, 0}, -kUp, 0.5},
+        {"along the inner side of the leg", {0.5f, 0, 0}, kRight, 0.25},
+        {"along the inner side of the leg, facing left", {0.5f, 0, 0}, -kRight, 0.25},
+    };
+    for (const Case& test : cases) {
+        const CutGeometry cut = CutBy(letterL, test.point, test.normal);
+        ASSERT_FALSE(cut.CreatedMeshes.empty()) << test.name << ": " << cut.Refusal;
+        EXPECT_TRUE(IsSound(cut, Shells::Overlapping)) << test.name;
+        for (const VirtualMesh& piece : cut.CreatedMeshes) EXPECT_EQ(CountOpenEdges(piece), 0) << test.name;
+        for (const double cap : CapAreas(cut)) EXPECT_NEAR(cap, test.cap, kAreaTolerance) << test.name;
+    }
 }
 
 TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {
