@@ -125,14 +125,16 @@ struct Work {
     uint32_t columns = 0;
     uint32_t rows = 0;
 
-    // Positions outside the grid are taken to the cells at its edge.
+    // Positions outside the grid are taken to the cells at its edge. A place is clamped to kFarthestCell
+    // before it is made a whole number, which one beyond 32 bits would not be.
+    static constexpr double kFarthestCell = 1e9;
     uint32_t Column(double x) const {
         const double at = (x - gridLow.x) * perColumn;
-        return at > 0 ? std::min(static_cast<uint32_t>(std::min(at, 1e9)), columns - 1) : 0;
+        return at > 0 ? std::min(static_cast<uint32_t>(std::min(at, kFarthestCell)), columns - 1) : 0;
     }
     uint32_t Row(double y) const {
         const double at = (y - gridLow.y) * perRow;
-        return at > 0 ? std::min(static_cast<uint32_t>(std::min(at, 1e9)), rows - 1) : 0;
+        return at > 0 ? std::min(static_cast<uint32_t>(std::min(at, kFarthestCell)), rows - 1) : 0;
     }
 
     uint32_t AddNode(const Point2& position, uint32_t given, uint32_t contour) {
@@ -459,6 +461,16 @@ bool CutEars(Work& work, uint32_t start, size_t count, Indices& triangles) {
     return true;
 }
 
+// Axes on the plane with the given normal, so that counter-clockwise about the normal is counter-clockwise on
+// them. The first is square to the x axis, or to the y axis where the normal lies within about 53 degrees of
+// x: either way the cross product is at least 0.6 long.
+std::pair<glm::dvec3, glm::dvec3> PlaneAxes(const glm::dvec3& n) {
+    constexpr double kMostAlongX = 0.6;
+    const glm::dvec3 u = glm::normalize(std::abs(n.x) < kMostAlongX ? glm::cross(n, glm::dvec3(1, 0, 0))
+                                                                    : glm::cross(n, glm::dvec3(0, 1, 0)));
+    return {u, glm::cross(n, u)};
+}
+
 Point2 Project(const glm::dvec3& position, const glm::dvec3& origin, const glm::dvec3& u,
                const glm::dvec3& v) {
     const glm::dvec3 offset = position - origin;
@@ -469,11 +481,8 @@ Point2 Project(const glm::dvec3& position, const glm::dvec3& origin, const glm::
 // has fewer than three points or encloses nothing, or outlines share a point, as where they touch.
 bool ReadContours(std::span<const Vec3> points, std::span<const Indices> outlines,
                   std::span<const uint32_t> chosen, const Vec3& normal, Work& work) {
-    // Axes on the plane, so that counter-clockwise about the normal is counter-clockwise on them.
     const glm::dvec3 n = glm::normalize(glm::dvec3(normal));
-    const glm::dvec3 u = glm::normalize(std::abs(n.x) < 0.6 ? glm::cross(n, glm::dvec3(1, 0, 0))
-                                                            : glm::cross(n, glm::dvec3(0, 1, 0)));
-    const glm::dvec3 v = glm::cross(n, u);
+    const auto [u, v] = PlaneAxes(n);
     const glm::dvec3 origin = points[outlines[chosen[0]][0]];
     work.pointUsed.assign(points.size(), 0);
     for (const uint32_t which : chosen) {
