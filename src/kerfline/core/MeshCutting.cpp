@@ -246,7 +246,8 @@ void DropEdgesMetGoingBack(InternalData& data) {
     std::vector<bool> dropped(segments);
     const auto isFaceEdge = [&](uint32_t segment) {
         const std::array<uint32_t, 2>& offset = data.segmentTriangles[segment].offset;
-        return offset[kFrontSide] == InternalData::kNoTriangle || offset[kBackSide] == InternalData::kNoTriangle;
+        return offset[kFrontSide] == InternalData::kNoTriangle ||
+               offset[kBackSide] == InternalData::kNoTriangle;
     };
     for (uint32_t segment = 0; segment < segments; ++segment) {
         const uint64_t key = keys[segment];

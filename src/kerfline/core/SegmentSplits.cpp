@@ -16,7 +16,8 @@ struct Bounds {
     glm::dvec2 high;
 
     bool Meets(const Bounds& other) const {
-        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
+        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
+               other.low.y <= high.y;
     }
 };
 
@@ -70,7 +71,9 @@ public:
     }
 
 private:
-    uint32_t Column(double x) const { return std::min(static_cast<uint32_t>((x - low.x) / side), columns - 1); }
+    uint32_t Column(double x) const {
+        return std::min(static_cast<uint32_t>((x - low.x) / side), columns - 1);
+    }
     uint32_t Row(double y) const { return std::min(static_cast<uint32_t>((y - low.y) / side), rows - 1); }
 
     glm::dvec2 low{INFINITY};
