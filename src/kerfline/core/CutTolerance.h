@@ -17,6 +17,11 @@ inline constexpr double kLeastPieceThickness = 1;
 inline constexpr double kWeldDistance = 1;
 // A point this near the line of a segment lies along it, and outlines' bounds this near each other meet.
 inline constexpr double kAlongLineReach = 1;
+// Segments of two surfaces that lie against each other, as a piece's cap against a face in the plane of the
+// cut that made it, go back along each other this near: both lie on one plane, and differ by its rounding
+// alone. It is kept well below the same-point distance, so that a slab thinner than that but wider than this,
+// as a plane a hair off a face leaves, keeps its two sides apart and is capped.
+inline constexpr double kAgainstReach = 0.25;
 // A point this near a segment of an earlier cap lies on it. Those segments come of another cut's plane, whose
 // rounding adds to this one's.
 inline constexpr double kOnEarlierCapReach = 4;

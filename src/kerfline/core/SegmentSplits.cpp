@@ -125,7 +125,7 @@ public:
         : data(data),
           ends(data.AddedVertices),
           flat(Flatten(data)),
-          reach(data.tolerance.Distance(kAlongLineReach)) {}
+          reach(data.tolerance.Distance(kAgainstReach)) {}
 
     std::vector<FoundPoint> FindEndsAlongOthers() {
         ForEachPairOfMeetingBounds(flat, reach, [&](uint32_t segment, uint32_t other) {

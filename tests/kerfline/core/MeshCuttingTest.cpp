@@ -802,6 +802,19 @@ TEST(MeshCutting, FaceInThePlaneInsideAnotherShellGoesWithThePieceItBounds) {
     }
 }
 
+// A plane a hair off a face, nearer than the same-point distance, leaves a slab that thin on one piece. Cut
+// across, the slab keeps its two sides apart and is capped: seven blocks of 0.25 cut 3e-6 off the face
+// between two columns, then along the top of the lowest block.
+TEST(MeshCutting, SlabThinnerThanTheSamePointDistanceIsCapped) {
+    const VirtualMesh blocks =
+        Blocks({{0, 0, 0}, {-1, 0, 0}, {-1, 1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 1, -1}, {-1, -1, 0}}, 0.25f);
+    const CutGeometry first = CutBy(blocks, {-0.125002995f, -0.125f, 0.125f}, kRight);
+    ASSERT_EQ(first.CreatedMeshes.size(), 2u);
+    const CutGeometry second = CutBy(first.CreatedMeshes[0], {-0.125f, -0.125f, 0.125f}, kUp);
+    ASSERT_FALSE(second.CreatedMeshes.empty()) << second.Refusal;
+    EXPECT_TRUE(IsSound(second, Shells::Apart, {&first.Plane, 1}));
+}
+
 TEST(MeshCutting, PlaneThatMissesOrOnlyTouchesDoesNotCut) {
     const std::pair<Vec3, Vec3> planes[] = {
         {{0, 2, 0}, kUp},         {{0, -0.5f, 0}, kUp},           {{0, 0.5f, 0}, kUp},
