@@ -741,64 +741,79 @@ TEST(MeshCutting, ScaledTorusIsCutAsAtUnitSize) {
 }
 
 // Planes through faces of solids: each face in the plane goes with the piece it bounds, and each cap covers
-// what the piece's own faces leave open. An L of two boxes, a foot [0, 1] x [0, 0.5] x [0, 0.5] and a leg
-// [0.5, 1] x [0.5, 1] x [0, 0.5], cut along the top of its foot, has caps of 0.25 where the leg stands.
+// what the piece's own faces leave open, and no piece has an open edge, nor one along the plane. An L of two
+// blocks, a foot [0, 1] x [0, 0.5] x [0, 0.5] and a leg [0.5, 1] x [0.5, 1] x [0, 0.5], cut along the top of
+// its foot, has caps of 0.25 where the leg stands. The same holds where the faces lie against or inside
+// another shell, as in an L of two boxes that overlap, whose leg reaches down to 0.25: a face's edges go back
+// along those of the cut triangles about it, and each cap covers the section of the shells that cross the
+// plane once.
 TEST(MeshCutting, FaceInThePlaneGoesWithThePieceItBounds) {
     const VirtualMesh letterL = Placed(Blocks({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0.5f), 1, Vec3(0.25f));
+    VirtualMesh overlappingL;
+    AddBox(overlappingL, {0, 0, 0}, {1, 0.5f, 0.5f});
+    AddBox(overlappingL, {0.5f, 0.25f, 0}, {1, 1.5f, 0.5f});
     struct Case {
         const char* name;
-        VirtualMesh mesh;
+        const VirtualMesh& mesh;
         Vec3 point;
         Vec3 normal;
+        Shells shells = Shells::Apart;
+        std::optional<double> cap;  // each side's, where it is checked
     };
+    const VirtualMesh letterU = LetterU();
     const Case cases[] = {
         {"the L along the top of its foot", letterL, {0, 0.5f, 0}, kUp},
-        {"the L along the top of its foot, facing down", letterL, {0, 0.5f, 0}, -kUp},
+        {"the L along the top of its foot, facing down", letterL, {0, 0.5f, 0}, -kUp, Shells::Apart, 0.25},
         {"the L along the inner side of its leg", letterL, {0.5f, 0, 0}, kRight},
         {"the L along the inner side of its leg, facing left", letterL, {0.5f, 0, 0}, -kRight},
-        {"the U along the floor between its arms", LetterU(), {0, -0.125f, 0}, kUp},
-        {"the U along the floor between its arms, facing down", LetterU(), {0, -0.125f, 0}, -kUp},
-        {"the U along the inner side of an arm", LetterU(), {-0.125f, 0, 0}, kRight},
-        {"the U along the inner side of an arm, facing left", LetterU(), {-0.125f, 0, 0}, -kRight},
+        {"the U along the floor between its arms", letterU, {0, -0.125f, 0}, kUp},
+        {"the U along the floor between its arms, facing down", letterU, {0, -0.125f, 0}, -kUp},
+        {"the U along the inner side of an arm", letterU, {-0.125f, 0, 0}, kRight},
+        {"the U along the inner side of an arm, facing left", letterU, {-0.125f, 0, 0}, -kRight},
+        {"the overlapping L along the top of its foot",
+         overlappingL,
+         {0, 0.5f, 0},
+         kUp,
+         Shells::Overlapping,
+         0.25},
+        {"the overlapping L along the top of its foot, facing down",
+         overlappingL,
+         {0, 0.5f, 0},
+         -kUp,
+         Shells::Overlapping,
+         0.25},
+        {"the overlapping L along the bottom of its leg, inside the foot",
+         overlappingL,
+         {0, 0.25f, 0},
+         kUp,
+         Shells::Overlapping,
+         0.5},
+        {"the overlapping L along the bottom of its leg, facing down",
+         overlappingL,
+         {0, 0.25f, 0},
+         -kUp,
+         Shells::Overlapping,
+         0.5},
+        {"the overlapping L along the inner side of its leg",
+         overlappingL,
+         {0.5f, 0, 0},
+         kRight,
+         Shells::Overlapping,
+         0.25},
+        {"the overlapping L along the inner side of its leg, facing left",
+         overlappingL,
+         {0.5f, 0, 0},
+         -kRight,
+         Shells::Overlapping,
+         0.25},
     };
     for (const Case& test : cases) {
         const CutGeometry cut = CutBy(test.mesh, test.point, test.normal);
         ASSERT_FALSE(cut.CreatedMeshes.empty()) << test.name << ": " << cut.Refusal;
-        EXPECT_TRUE(IsSound(cut)) << test.name;
-    }
-    const std::array<double, 2> caps = CapAreas(CutBy(letterL, {0, 0.5f, 0}, -kUp));
-    EXPECT_NEAR(caps[0], 0.25, kAreaTolerance);
-    EXPECT_NEAR(caps[1], 0.25, kAreaTolerance);
-}
-
-// The same where the faces in the plane lie against or inside another shell: an L of two boxes that
-// overlap, a foot [0, 1] x [0, 0.5] x [0, 0.5] and a leg [0.5, 1] x [0.25, 1.5] x [0, 0.5]. A face's edges go
-// back along those of the cut triangles about it, and each cap covers the section of the shells that cross
-// the plane once; no piece has an open edge, nor one along the plane.
-TEST(MeshCutting, FaceInThePlaneInsideAnotherShellGoesWithThePieceItBounds) {
-    VirtualMesh letterL;
-    AddBox(letterL, {0, 0, 0}, {1, 0.5f, 0.5f});
-    AddBox(letterL, {0.5f, 0.25f, 0}, {1, 1.5f, 0.5f});
-    struct Case {
-        const char* name;
-        Vec3 point;
-        Vec3 normal;
-        double cap;
-    };
-    const Case cases[] = {
-        {"along the top of the foot", {0, 0.5f, 0}, kUp, 0.25},
-        {"along the top of the foot, facing down", {0, 0.5f, 0}, -kUp, 0.25},
-        {"along the bottom of the leg, inside the foot", {0, 0.25f, 0}, kUp, 0.5},
-        {"along the bottom of the leg, facing down", {0, 0.25f, 0}, -kUp, 0.5},
-        {"along the inner side of the leg", {0.5f, 0, 0}, kRight, 0.25},
-        {"along the inner side of the leg, facing left", {0.5f, 0, 0}, -kRight, 0.25},
-    };
-    for (const Case& test : cases) {
-        const CutGeometry cut = CutBy(letterL, test.point, test.normal);
-        ASSERT_FALSE(cut.CreatedMeshes.empty()) << test.name << ": " << cut.Refusal;
-        EXPECT_TRUE(IsSound(cut, Shells::Overlapping)) << test.name;
+        EXPECT_TRUE(IsSound(cut, test.shells)) << test.name;
         for (const VirtualMesh& piece : cut.CreatedMeshes) EXPECT_EQ(CountOpenEdges(piece), 0) << test.name;
-        for (const double cap : CapAreas(cut)) EXPECT_NEAR(cap, test.cap, kAreaTolerance) << test.name;
+        if (!test.cap) continue;
+        for (const double cap : CapAreas(cut)) EXPECT_NEAR(cap, *test.cap, kAreaTolerance) << test.name;
     }
 }
 
