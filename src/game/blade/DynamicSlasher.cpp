@@ -126,12 +126,12 @@ void DynamicSlasher::OnCut(MeshTarget& target, const Vec3& point, const Vec3& no
 // the model's middle, which is a plane of another kind.
 void DynamicSlasher::CutAgainIfRefused(bool success, const Kerfline::Info& info) {
     MeshTarget* target = info.MeshTarget;
-    // The second try carries a mark, and is not tried again.
-    if (success || !target || !target->IsActiveAndEnabled() || info.BoxedUserData.has_value()) return;
+    if (success || !target || !target->IsActiveAndEnabled()) return;
     const Renderer* model = target->Renderer();
     if (!model) return;
+    // The second try hears nothing back, so it is not tried again.
     Cut(*target, model->WorldBounds().Center(), info.Plane.WorldNormal(), {},
-        std::bind_front(&DynamicSlasher::OnCreated, this), std::any(true));
+        std::bind_front(&DynamicSlasher::OnCreated, this));
 }
 
 void DynamicSlasher::PlayCutFX(const MeshTarget* target, const Vec3& position) const {

@@ -1,6 +1,6 @@
 // Strikes once, timed to land as the player arrives at arm's reach: the enemy stands and the blow lands
-// there, before the runner's eye comes up against its body. Touching the enemy hurts too, before the strike
-// or after.
+// there, before the runner's eye comes up against its body. Touching the enemy before the strike hurts too;
+// once the blow has landed, nothing more does.
 #pragma once
 
 #include "engine/physics/Contacts.h"

@@ -223,7 +223,6 @@ TEST_F(Slashing, AnOrbsArrowShowsTheOneStrokeThatCutsIt) {
 // quick straight swipe of about 280 pixels on a phone, and lifted. No wind-up, from wherever the blade rests.
 TEST_F(Slashing, AStrokeAsTheHintShowsItCutsAnOrbOrAChestFromRest) {
     constexpr float kStrokeInches = 1.6f;
-    // A brisk swipe, and one at the pace of the hint's hand.
     // From the grip, as a target is when a stroke begun a reaction's time earlier meets it.
     constexpr float kMeetingDistance = 1.6f;
     SwordController& controller = Controller();
@@ -252,6 +251,7 @@ TEST_F(Slashing, AStrokeAsTheHintShowsItCutsAnOrbOrAChestFromRest) {
     };
     for (const glm::ivec2 window : {glm::ivec2{540, 960}, glm::ivec2{400, 700}, glm::ivec2{1280, 720}}) {
         for (const Stroke& stroke : kStrokes) {
+            // A brisk swipe, and one at the pace of the hint's hand.
             strokeFrames = strokeFrames == 9 ? 24 : 9;
             SCOPED_TRACE(fmt::format("{}x{}, stroke {} in {} frames", window.x, window.y,
                                      static_cast<int>(stroke.code), strokeFrames));
