@@ -8,9 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Placement.h"
 #include "game/bullet/DirectionBullet.h"
 #include "game/character/Character.h"
-#include "game/character/Health.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Map.h"
@@ -377,10 +377,8 @@ void ViewWatch::LookAtMarks(int frame, const Camera& camera) {
             record.leastMarkRoomWhat = what;
         }
         const bool off = std::min(room.x, room.y) < 0;
-        const bool over = std::ranges::any_of(widgets, [&](const Game::GameLayer::Area& area) {
-            return rect->min.x < area.rect.max.x && area.rect.min.x < rect->max.x &&
-                   rect->min.y < area.rect.max.y && area.rect.min.y < rect->max.y;
-        });
+        const bool over = std::ranges::any_of(
+            widgets, [&](const Game::GameLayer::Area& area) { return Engine::Overlap(*rect, area.rect); });
         if ((off || over) && record.markOffScreen + record.markOverWidget == 0)
             record.firstMarkFault = fmt::format("{}{}", what, over ? ", over a widget" : ", off the screen");
         record.markOffScreen += off;

@@ -62,6 +62,10 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return {(offset + 1.0f) * HalfScreenSize(), seen.z};
 }
 
+float Camera::PixelsPerUnitAt(const Vec3& world) const {
+    return WorldToScreenPoint(world + GetNode().Right()).x - WorldToScreenPoint(world).x;
+}
+
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     const Vec2 offset = Vec2(screen) / HalfScreenSize() - 1.0f;
     return GetNode().Position() + GetNode().Rotation() * (Vec3(offset * HalfViewSize(), 1) * screen.z);

@@ -35,6 +35,8 @@ public:
     // A point behind the camera has a negative z, and x and y mirrored through the middle of the screen.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+    // How many pixels a unit across the view spans at the point's depth; not above zero behind the camera.
+    float PixelsPerUnitAt(const Vec3& world) const;
     // Starts on the near plane.
     Ray ScreenPointToRay(const Vec2& screen) const;
 

@@ -49,4 +49,9 @@ inline bool HasArea(const Rect& rect) {
     return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
 }
 
+// Whether the rectangles share some area; ones that only touch do not.
+inline bool Overlap(const Rect& a, const Rect& b) {
+    return HasArea(Intersection(a, b));
+}
+
 }  // namespace Engine

@@ -18,8 +18,6 @@ namespace {
 // the thrower in view, the smallest still reads at the far end of a lane.
 constexpr float kArrowLargestShare = 0.18f;
 constexpr float kArrowSmallestShare = 0.07f;
-// Between the arrow and the shot, and between the arrow and the edge of the screen.
-constexpr float kArrowGapShare = 0.015f;
 
 // The corners of the boxes round the meshes below `arrow`, in its own frame.
 std::vector<Vec3> CornersOf(Node& arrow) {
@@ -79,13 +77,15 @@ void DirectionBullet::PlaceArrow() {
     const Vec3 seen = camera->WorldToScreenPoint(centre);
     if (seen.z <= camera->nearClip) return;
     // The arrow stays at the shot's depth, where a unit across the view is this many pixels.
-    const float pixelsPerUnit = camera->WorldToScreenPoint(centre + right).x - seen.x;
+    const float pixelsPerUnit = camera->PixelsPerUnitAt(centre);
 
     const Collider* body = GetNode().GetInChildren<Collider>();
     const Vec3 bodySize = body ? body->WorldBounds().Size() : Vec3(0);
     const float shotRadius = std::max({bodySize.x, bodySize.y, bodySize.z}) / 2;
     const float phone = World::Current().GetScreen().PhoneWidth();
-    const float gap = kArrowGapShare * phone / pixelsPerUnit;
+    // Between the arrow and the shot, and between the arrow and the edge of the screen, as between any mark
+    // and what it keeps clear of.
+    const float gap = ScreenMarker::kGapShare * phone / pixelsPerUnit;
     // The circle in which the arrow turns, in pixels. It keeps to the left of the shot, where the blade
     // is not, and shrinks to the room there.
     const float room = seen.x - (shotRadius + 2 * gap) * pixelsPerUnit;
@@ -95,11 +95,14 @@ void DirectionBullet::PlaceArrow() {
 
     const float scale = diameter / 2 / pixelsPerUnit / arrowRadius;
     arrow->SetWorldScale(Vec3(scale));
+    // How far the arrow reaches from its node along a direction.
     const Quat turn = arrow->Rotation();
-    float towardsShot = 0;
-    for (const Vec3& corner : arrowCorners)
-        towardsShot = std::max(towardsShot, glm::dot(turn * corner, right));
-    arrow->SetPosition(centre - right * (shotRadius + gap + towardsShot * scale));
+    const auto reachAlong = [&](const Vec3& direction) {
+        float reach = 0;
+        for (const Vec3& corner : arrowCorners) reach = std::max(reach, glm::dot(turn * corner, direction));
+        return reach * scale;
+    };
+    arrow->SetPosition(centre - right * (shotRadius + gap + reachAlong(right)));
 
     // Near the screen's left edge there is no room beside the shot: the arrow stands over it instead, where
     // it is still read with it.
@@ -107,10 +110,7 @@ void DirectionBullet::PlaceArrow() {
     const std::optional<Rect> onScreen = ScreenMarker::ScreenRectOf(*arrow, *camera);
     if (onScreen && onScreen->min.x < safe.min.x + gap * pixelsPerUnit) {
         const Vec3 up = camera->GetNode().Up();
-        float towardsBelow = 0;
-        for (const Vec3& corner : arrowCorners)
-            towardsBelow = std::max(towardsBelow, -glm::dot(turn * corner, up));
-        arrow->SetPosition(centre + up * (shotRadius + gap + towardsBelow * scale));
+        arrow->SetPosition(centre + up * (shotRadius + gap + reachAlong(-up)));
     }
     ScreenMarker::KeepOnScreenAndClear(*arrow, *camera);
 }

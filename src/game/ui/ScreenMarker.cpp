@@ -7,24 +7,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Placement.h"
 #include "game/character/Character.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayZone.h"
 #include "game/ui/GameLayer.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Game {
 
 namespace {
-
-// Between a mark and a widget or the edge of the screen, as a share of the phone's width.
-constexpr float kGapShare = 0.015f;
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 Rect Moved(const Rect& rect, const Vec2& by) {
     return {rect.min + by, rect.max + by};
@@ -84,6 +77,7 @@ public:
 }  // namespace
 
 void PlacedAfterCameras::StartPlacing() {
+    // The interface is made first, if it is not yet, so that the placing runs after its layout.
     Interface::Current();
     World::Current().Get<MarkPlacing>().placed.push_back(this);
 }
@@ -149,8 +143,7 @@ void ScreenMarker::KeepOnScreenAndClear(Node& marker, const Camera& camera) {
     // Across the view at the mark's own depth, where a unit is this many pixels.
     const Node& eye = camera.GetNode();
     const Vec3 place = marker.Position();
-    const float pixelsPerUnit =
-        camera.WorldToScreenPoint(place + eye.Right()).x - camera.WorldToScreenPoint(place).x;
+    const float pixelsPerUnit = camera.PixelsPerUnitAt(place);
     if (pixelsPerUnit <= 0) return;
     marker.SetPosition(place + (eye.Right() * move.x + eye.Up() * move.y) / pixelsPerUnit);
 }

@@ -27,6 +27,9 @@ class ScreenMarker : public Component, public PlacedAfterCameras {
 public:
     static void Describe(Schema<ScreenMarker>& schema);
 
+    // Between a mark and a widget or the edge of the screen, as a share of the phone's width.
+    static constexpr float kGapShare = 0.015f;
+
     // Of the screen's phone width, for the larger side of what it draws.
     float largestShare = 0.18f;
 

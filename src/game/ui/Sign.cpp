@@ -41,7 +41,7 @@ std::optional<Rect> Sign::ScreenRect() const {
     const Vec3 seen = camera->WorldToScreenPoint(centre);
     if (seen.z <= camera->nearClip) return std::nullopt;
     // The words face the camera, at the depth of their centre.
-    const float pixelsPerUnit = camera->WorldToScreenPoint(centre + camera->GetNode().Right()).x - seen.x;
+    const float pixelsPerUnit = camera->PixelsPerUnitAt(centre);
     const Vec2 half = words->HalfSize() * Vec2(GetNode().WorldScale()) * pixelsPerUnit;
     return Rect{Vec2(seen) - half, Vec2(seen) + half};
 }

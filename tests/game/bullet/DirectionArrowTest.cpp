@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Placement.h"
 #include "game/GameWorld.h"
 #include "game/blade/DynamicSlasher.h"
 #include "game/bullet/DirectionBullet.h"
@@ -10,6 +11,8 @@
 
 namespace Game {
 namespace {
+
+using Engine::Overlap;
 
 class DirectionArrow : public GameWorld {
 protected:
@@ -34,10 +37,6 @@ protected:
             if (up == &branch) return true;
         }
         return false;
-    }
-
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }
 };
 
@@ -130,8 +129,9 @@ TEST_F(DirectionArrow, StaysReadableOnTheScreenAsAnUncutShotComesRightUp) {
             [&] { return !shot || glm::distance(shot->GetNode().Position(), grip.Position()) < Reach(); }));
         const Screen& screen = World::Current().GetScreen();
         const Rect safe = screen.SafeArea();
-        int frames = 0;
+        Testing::Awaiting flight = Testing::Awaiting::Frames("the shot's arrival", 60 * 30);
         while (shot) {
+            const int frames = flight.Steps();
             const Rect arrow = SeenRect(*shot->arrow);
             ASSERT_GE(std::max(arrow.Size().x, arrow.Size().y), screen.PhoneWidth() * 0.05f) << frames;
             ASSERT_TRUE(glm::all(glm::greaterThanEqual(arrow.min, safe.min)) &&
@@ -140,10 +140,10 @@ TEST_F(DirectionArrow, StaysReadableOnTheScreenAsAnUncutShotComesRightUp) {
                 << arrow.max.y;
             for (const GameLayer::Area& area : Display().ShownAreas())
                 ASSERT_FALSE(Overlap(arrow, area.rect)) << frames << ": over " << area.widget->name;
+            ASSERT_TRUE(flight.Next());
             Step();
-            ASSERT_LT(++frames, 60 * 30);
         }
-        EXPECT_GT(frames, 10);
+        EXPECT_GT(flight.Steps(), 10);
         Restart();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "game/GameWorld.h"
 #include "game/enemy/HealthBar.h"
@@ -17,6 +18,8 @@
 namespace Game {
 namespace {
 
+using Engine::Overlap;
+
 class LevelDisplay : public GameWorld {
 protected:
     // A character for each child that shows: '#' when its second child shows too, and else '.'.
@@ -26,10 +29,6 @@ protected:
             if (mark->IsActiveInHierarchy()) marks += mark->Child(1).IsActive() ? '#' : '.';
         }
         return marks;
-    }
-
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }
 
     static void Resize(glm::ivec2 size) {

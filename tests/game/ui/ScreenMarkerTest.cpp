@@ -2,6 +2,7 @@
 // of several shapes: they grow no larger than their cap, stay whole within the screen's safe area, and keep
 // off the in-level display's widgets.
 #include "engine/render/Camera.h"
+#include "engine/ui/Placement.h"
 #include "game/GameWorld.h"
 #include "game/blade/DynamicSlasher.h"
 #include "game/ui/GameLayer.h"
@@ -9,6 +10,8 @@
 
 namespace Game {
 namespace {
+
+using Engine::Overlap;
 
 struct Marked {
     const char* name;
@@ -24,12 +27,7 @@ constexpr float kRounding = 0.002f;
 // Smaller than this on both sides, a mark is not seen.
 constexpr float kLeastSeenPixels = 0.5f;
 
-class ScreenMarks : public GameWorld, public testing::WithParamInterface<Marked> {
-protected:
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    }
-};
+class ScreenMarks : public GameWorld, public testing::WithParamInterface<Marked> {};
 
 TEST_P(ScreenMarks, StayWithinTheirCapOnTheScreenAndOffTheWidgets) {
     for (const glm::ivec2 size : {glm::ivec2(540, 960), {400, 700}, {1080, 1920}, {768, 1024}}) {
