@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 namespace Engine {
 
@@ -67,12 +68,20 @@ public:
     // Follows names separated by '/'. "." stays, ".." goes up and "**" skips any number of levels.
     Node* Find(std::string_view path) const;
 
-    // Calls `visit(Node&)` for this node and all below it, parents first. It must not change the tree.
+    // Calls `visit(Node&)` for this node and all below it, parents first, or `visit(const Node&)` on a const
+    // node. It must not change the tree.
     template <class Visit>
     void ForEachInTree(Visit&& visit, Search search = Search::All) {
         visit(*this);
         for (const auto& child : children) {
             if (child->active || search == Search::All) child->ForEachInTree(visit, search);
+        }
+    }
+    template <class Visit>
+    void ForEachInTree(Visit&& visit, Search search = Search::All) const {
+        visit(*this);
+        for (const auto& child : children) {
+            if (child->active || search == Search::All) std::as_const(*child).ForEachInTree(visit, search);
         }
     }
 
@@ -125,7 +134,7 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> found;
-        CollectInTree(found, search);
+        ForEachInTree([&](const Node& node) { node.Collect(found); }, search);
         return found;
     }
     // This node first, then its ancestors, nearest first.
@@ -153,14 +162,6 @@ private:
     void Collect(std::vector<T*>& found) const {
         for (const auto& component : components) {
             if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-        }
-    }
-    // This node first, then its descendants, depth first.
-    template <class T>
-    void CollectInTree(std::vector<T*>& found, Search search) const {
-        Collect(found);
-        for (const auto& child : children) {
-            if (child->active || search == Search::All) child->CollectInTree(found, search);
         }
     }
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

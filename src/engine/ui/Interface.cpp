@@ -52,9 +52,12 @@ bool PlacedGraphic::CatchesPresses() const {
     return blocksRaycasts && graphic->raycastTarget;
 }
 
+Rect PlacedGraphic::Reach() const {
+    return {rect.min - graphic->touchMargin, rect.max + graphic->touchMargin};
+}
+
 bool PlacedGraphic::Covers(const Vec2& point) const {
-    const Rect reach{rect.min - graphic->touchMargin, rect.max + graphic->touchMargin};
-    return clip.Contains(point) && reach.Contains(ScreenToLocal(graphic->GetNode(), point));
+    return clip.Contains(point) && Reach().Contains(ScreenToLocal(graphic->GetNode(), point));
 }
 
 Interface::Interface(World& world) : router(std::make_unique<PointerRouter>(*this, world.Get<Input>())) {}
@@ -101,10 +104,9 @@ void Interface::NoteRefit() {
     const std::vector<PlacedGraphic> all = Graphics();
     for (const PlacedGraphic& placed : std::views::reverse(all)) {
         if (!placed.CatchesPresses()) continue;
-        const Vec2 margin(placed.graphic->touchMargin);
-        const Rect reach{placed.rect.min - margin, placed.rect.max + margin};
         beforeRefit.push_back(
-            {placed.graphic, Intersection(placed.clip, ScreenRectOf(placed.graphic->GetNode(), reach))});
+            {placed.graphic,
+             Intersection(placed.clip, ScreenRectOf(placed.graphic->GetNode(), placed.Reach()))});
     }
 }
 

@@ -25,6 +25,8 @@ struct PlacedGraphic {
     float canvasScale;
 
     bool CatchesPresses() const;
+    // Where a press reaches it, in the node's own space: its rectangle widened by its touch margin.
+    Rect Reach() const;
     // Whether it covers a screen point, as far as presses are concerned.
     bool Covers(const Vec2& point) const;
 };

@@ -42,7 +42,7 @@ std::array<Vec3, 8> CornersOf(const Renderer& renderer) {
 
 void ClearOfCamera::Describe(Schema<ClearOfCamera>&) {}
 
-float ClearOfCamera::Coverage(const Camera& camera, const Vec3& offset) const {
+float ClearOfCamera::Coverage(const Camera& camera, bool standing, const Vec3& offset) const {
     const Node& eye = camera.GetNode();
     const Quat toView = Inverse(eye.Rotation());
     const Vec3 from = eye.Position() + offset;
@@ -60,7 +60,7 @@ float ClearOfCamera::Coverage(const Camera& camera, const Vec3& offset) const {
     }
     // A standing thing's trigger may reach beyond what it draws, and the camera is not to go into that
     // either.
-    if (IsStanding()) {
+    if (standing) {
         for (const Collider* collider : GetNode().GetAllInChildren<Collider>()) {
             if (!collider->IsEnabled()) continue;
             for (const Vec3& corner : CornersOf(collider->WorldBounds(), Mat4(1))) {
@@ -110,12 +110,13 @@ void ClearOfCamera::OnLateUpdate() {
 
     // Thrown pieces that fly off are left alone. One that the camera comes upon is shoved aside, as the
     // runner would; one that fills the view, or that the camera is about to be inside, shrinks away.
-    const float now = Coverage(*camera);
+    const bool standing = IsStanding();
+    const float now = Coverage(*camera, standing);
     // What stands still has shrunk away by the time that the camera would reach it.
-    const float foresight = IsStanding() ? 2 * kShrinkTime : kShrinkTime;
-    const float soon = Coverage(*camera, velocity * foresight);
+    const float foresight = standing ? 2 * kShrinkTime : kShrinkTime;
+    const float soon = Coverage(*camera, standing, velocity * foresight);
     if (soon >= 1 || now > kFillsTheView) {
-        Shrink();
+        Shrink(standing);
     } else if (!shoved && soon > kMostOfTheView && soon > now) {
         shoved = true;
         ShoveAside(position, velocity);
@@ -130,10 +131,10 @@ void ClearOfCamera::ShoveAside(const Vec3& camera, const Vec3& approach) {
     for (RigidBody* body : Bodies()) body->AddImpulse(change * body->mass);
 }
 
-void ClearOfCamera::Shrink() {
+void ClearOfCamera::Shrink(bool standing) {
     Node& piece = GetNode();
     // What still stands is no longer there to be met as it goes.
-    if (IsStanding()) {
+    if (standing) {
         for (Collider* collider : piece.GetAllInChildren<Collider>()) collider->SetEnabled(false);
     }
     Tweens::Kill(piece);

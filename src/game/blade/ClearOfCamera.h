@@ -28,7 +28,8 @@ public:
     static constexpr float kShrinkTime = 0.2f;
 
     // The share of the camera's screen that the piece's box covers; 1 when the box reaches round the camera.
-    float Coverage(const Camera& camera, const Vec3& offset = Vec3(0)) const;
+    // A standing piece's triggers count too.
+    float Coverage(const Camera& camera, bool standing, const Vec3& offset = Vec3(0)) const;
 
     // Called when the piece begins to shrink.
     std::function<void()> onShrink;
@@ -36,7 +37,7 @@ public:
 private:
     void OnLateUpdate() override;
     void ShoveAside(const Vec3& camera, const Vec3& approach);
-    void Shrink();
+    void Shrink(bool standing);
     std::vector<Engine::RigidBody*> Bodies() const;
     // Not yet cut, nor knocked loose.
     bool IsStanding() const;

@@ -67,7 +67,7 @@ void UISafeArea::AlignToWorldSpaceBottomTrans(const Ref<Node>& bottomTrans) {
 void UISafeArea::Refresh() {
     if (!_panel) return;
     const uint64_t frame = Time::Frame();
-    _wasOnScreen = std::exchange(_lastRefreshFrame, frame) + 1 == frame;
+    const bool wasOnScreen = std::exchange(_lastRefreshFrame, frame) + 1 == frame;
     const Rect area = GetSafeArea();
     const Vec2 screenSize = World::Current().GetScreen().Size();
     bool isDue = area != _lastSafeArea || screenSize != _lastScreenSize;
@@ -89,14 +89,14 @@ void UISafeArea::Refresh() {
         Log::Info("NEED TO APPLY SAFE AREA BY WORLD SPACE Bottom");
         isDue = true;
     }
-    if (isDue) ApplySafeArea(area);
+    if (isDue) ApplySafeArea(area, wasOnScreen);
 }
 
 Rect UISafeArea::GetSafeArea() {
     return World::Current().GetScreen().SafeArea();
 }
 
-void UISafeArea::ApplySafeArea(Rect area) {
+void UISafeArea::ApplySafeArea(Rect area, bool wasOnScreen) {
     _lastSafeArea = area;
     const Vec2 screen = _lastScreenSize;
     if (!conformX) area = {{0, area.min.y}, {screen.x, area.max.y}};
@@ -109,7 +109,7 @@ void UISafeArea::ApplySafeArea(Rect area) {
         const Vec2 max(area.max.x / screen.x, std::min(top / screen.y, _lastWorldSpaceTopSize));
         if (min.x >= 0 && min.y >= 0 && max.x >= 0 && max.y >= 0) {
             // A panel that was not on the screen in the last frame moves nothing that the player saw.
-            if (_wasOnScreen) Interface::Current().NoteRefit();
+            if (wasOnScreen) Interface::Current().NoteRefit();
             _panel->SetAnchors(min, max);
         }
     }

@@ -34,7 +34,8 @@ private:
     void OnUpdate() override { Refresh(); }
     void Refresh();
     static Engine::Rect GetSafeArea();
-    void ApplySafeArea(Engine::Rect area);
+    // `wasOnScreen`: whether the panel was on the screen in the frame before this one.
+    void ApplySafeArea(Engine::Rect area, bool wasOnScreen);
 
     Engine::Ref<Engine::RectTransform> _panel;
     // Each `_last` value is the one that the latest fit used.
@@ -49,7 +50,6 @@ private:
     float _currentWorldSpaceBottomSize = 0;
     // Whether the panel was refreshed, and so on the screen, in the frame before this one.
     uint64_t _lastRefreshFrame = 0;
-    bool _wasOnScreen = false;
 };
 
 }  // namespace Zamtor::Runtime
