@@ -25,8 +25,8 @@ testing::AssertionResult Awaiting::Next() {
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult StepUntil(Awaiting awaiting, const std::function<bool()>& condition,
-                                   const std::function<void()>& step) {
+testing::AssertionResult StepWithin(Awaiting awaiting, const std::function<bool()>& condition,
+                                    const std::function<void()>& step) {
     while (!condition()) {
         if (testing::AssertionResult more = awaiting.Next(); !more) return more;
         step();

@@ -40,7 +40,7 @@ private:
 };
 
 // Takes steps until the condition holds, within the bound.
-[[nodiscard]] testing::AssertionResult StepUntil(Awaiting awaiting, const std::function<bool()>& condition,
-                                                 const std::function<void()>& step);
+[[nodiscard]] testing::AssertionResult StepWithin(Awaiting awaiting, const std::function<bool()>& condition,
+                                                  const std::function<void()>& step);
 
 }  // namespace Testing

@@ -103,16 +103,23 @@ void UserData::UpdateCoin(int coinUpdate, const std::string& reason) {
                               {Constant::AnalyticsParam, CurrencyParams{coinUpdate, "coin", reason}});
 }
 
-int UserData::WinsToForge(int id) const {
+bool UserData::Owns(int id) const {
     const auto record = bladeDatas.find(id);
-    const bool isOwned = record != bladeDatas.end() && record->second.unlocked;
-    if (id != bladeSuggestID || isOwned || bladeSuggestPc >= kFullSuggestion) return 0;
+    return record != bladeDatas.end() ? record->second.unlocked : id == bladeUsingId;
+}
+
+bool UserData::IsForging(int id) const {
+    return id == bladeSuggestID && !Owns(id) && bladeSuggestPc < kFullSuggestion;
+}
+
+int UserData::WinsToForge(int id) const {
+    if (!IsForging(id)) return 0;
     return (kFullSuggestion - std::max(bladeSuggestPc, 0) + kSuggestionPercentPerWin - 1) /
            kSuggestionPercentPerWin;
 }
 
 void UserData::SetSuggestBlade() {
-    if (!GetBladeSaveData(bladeSuggestID).unlocked && bladeSuggestPc < kFullSuggestion) return;
+    if (IsForging(bladeSuggestID)) return;
 
     std::vector<int> locked;
     for (const auto& [id, blade] : bladeDatas) {

@@ -32,6 +32,11 @@ public:
 
     // A blade that the record does not know yet gets an entry.
     BladeDataSave& GetBladeSaveData(int id);
+    // Whether the blade is owned, as its entry would say: one that the record does not know is owned only
+    // when it is the blade in use.
+    bool Owns(int id) const;
+    // Whether the blade is the suggested one and is still filling: it is being forged by wins.
+    bool IsForging(int id) const;
     // From the shop's tiles. A blank configuration for an id that none carries.
     std::shared_ptr<ShopBlade> GetBladeConfig(int id) const;
     void UpdateCoin(int coinUpdate, const std::string& reason);

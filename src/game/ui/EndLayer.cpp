@@ -72,9 +72,7 @@ void EndLayer::OfferBlade(int bladeID, NewSkinShowType showType) {
 
 bool EndLayer::OfferFullSuggestion() {
     UserData& user = UserData::Instance();
-    if (user.bladeSuggestPc < UserData::kFullSuggestion ||
-        user.GetBladeSaveData(user.bladeSuggestID).unlocked)
-        return false;
+    if (user.bladeSuggestPc < UserData::kFullSuggestion || user.Owns(user.bladeSuggestID)) return false;
     OfferBlade(user.bladeSuggestID, NewSkinShowType::Watch);
     return true;
 }

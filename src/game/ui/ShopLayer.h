@@ -25,8 +25,6 @@ public:
     void UnlockBlade(int id);
     // One of the locked blades that the player's level allows, if there is any, drawn at random.
     ShopElement* GetRandomBlade() const;
-    // All of them.
-    std::vector<ShopElement*> RandomCandidates() const;
     // Makes `listBlade` the tiles below `content`.
     void GetListBlade();
 
@@ -57,6 +55,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    // All the locked blades that the player's level allows.
+    std::vector<ShopElement*> RandomCandidates() const;
 
     void UpdateResource();
     // Why the random unlock can give nothing now, or nothing when it can.

@@ -40,7 +40,7 @@ protected:
         std::vector<float> samples(44100);
         const std::streamoff size = samples.size() * sizeof(float);
         const std::streamoff start = RecordedBytes() + kOnItsWay;
-        EXPECT_TRUE(Testing::StepUntil(
+        EXPECT_TRUE(Testing::StepWithin(
             Testing::Awaiting::RealSeconds("half a second more of the recording", 60),
             [&] { return RecordedBytes() >= start + size; }, [] { std::this_thread::yield(); }));
         std::ifstream(recording, std::ios::binary)

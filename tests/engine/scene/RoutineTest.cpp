@@ -47,7 +47,7 @@ TEST_F(Routines, EachKindOfWaitEndsInItsOwnFrame) {
         const uint64_t start = Time::Frame();
         const RoutineHandle routine = owner->StartRoutine(NoteFrameAfter(std::move(wait)));
         // The longest wait is of 120 frames.
-        const testing::AssertionResult ended = Testing::StepUntil(
+        const testing::AssertionResult ended = Testing::StepWithin(
             Testing::Awaiting::Frames("the end of the wait", 10 * 60), [&] { return !routine.IsRunning(); },
             [&] { Step(); });
         EXPECT_TRUE(ended);

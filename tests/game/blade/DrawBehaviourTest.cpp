@@ -43,7 +43,7 @@ protected:
 
     // Waits for the recogniser, and empties the character's queue.
     std::vector<ActionCode> TakeQueued() {
-        EXPECT_TRUE(Testing::StepUntil(
+        EXPECT_TRUE(Testing::StepWithin(
             Testing::Awaiting::RealSeconds("the recogniser's answers", 60),
             [&] { return !panel->IsRecognizing(); }, [&] { world.Step(0); }));
         std::vector<ActionCode> codes;

@@ -150,7 +150,7 @@ TEST_F(Cutter, TargetOrCutterMayGoInMidCut) {
 TEST_F(Cutter, DeliversWithoutWaitingForItsWorker) {
     world.Get<CutterSettings>().waitForWorkers = false;
     for (int i = 0; i < 8; ++i) Request(Crate(), std::to_string(i));
-    ASSERT_TRUE(Testing::StepUntil(
+    ASSERT_TRUE(Testing::StepWithin(
         Testing::Awaiting::RealSeconds("a report of each cut as it is made and built", 60),
         [&] { return reports.size() >= 16; }, [&] { Step(); }));
     EXPECT_EQ(reports.back(), "7 built");
