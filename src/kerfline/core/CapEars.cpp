@@ -1,5 +1,6 @@
 #include "kerfline/core/CapEars.h"
 
+#include "kerfline/core/FlatGeometry.h"
 #include "kerfline/core/ListsByKey.h"
 #include "kerfline/core/SectionGeometry.h"
 
@@ -9,44 +10,6 @@
 
 namespace Kerfline {
 namespace {
-
-struct Point2 {
-    double x;
-    double y;
-};
-
-// Twice the signed area of the triangle: positive when it goes counter-clockwise.
-double Orient(const Point2& a, const Point2& b, const Point2& c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-double SquaredDistance(const Point2& a, const Point2& b) {
-    return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-}
-
-// A turn whose sine is smaller than this may be straight, or go either way: the triangulation never relies on
-// one, and outlines that come this near each other are left to the tessellator.
-constexpr double kLeastSine = 1e-9;
-constexpr double kLeastSineSquared = kLeastSine * kLeastSine;
-
-// Whether the turn from a to b and on to c, which is twice that triangle's signed area, is too small to
-// tell its way.
-bool Doubtful(double orient, const Point2& a, const Point2& b, const Point2& c) {
-    return orient * orient <= kLeastSineSquared * SquaredDistance(a, b) * SquaredDistance(a, c);
-}
-
-// Whether c lies clearly left of the line from a through b.
-bool ClearlyLeft(const Point2& a, const Point2& b, const Point2& c) {
-    const double orient = Orient(a, b, c);
-    return orient > 0 && !Doubtful(orient, a, b, c);
-}
-
-// Whether c lies clearly on one side of the line through a and b, and d too, on the same side.
-bool BothClearlyOnOneSide(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
-    const double first = Orient(a, b, c);
-    const double second = Orient(a, b, d);
-    return (first > 0) == (second > 0) && !Doubtful(first, a, b, c) && !Doubtful(second, a, b, d);
-}
 
 struct Contour {
     uint32_t first;  // its nodes are first .. first + count - 1
@@ -459,22 +422,6 @@ bool CutEars(Work& work, uint32_t start, size_t count, Indices& triangles) {
     triangles.insert(triangles.end(),
                      {work.point[work.previous[ear]], work.point[ear], work.point[work.next[ear]]});
     return true;
-}
-
-// Axes on the plane with the given normal, so that counter-clockwise about the normal is counter-clockwise on
-// them. The first is square to the x axis, or to the y axis where the normal lies within about 53 degrees of
-// x: either way the cross product is at least 0.6 long.
-std::pair<glm::dvec3, glm::dvec3> PlaneAxes(const glm::dvec3& n) {
-    constexpr double kMostAlongX = 0.6;
-    const glm::dvec3 u = glm::normalize(std::abs(n.x) < kMostAlongX ? glm::cross(n, glm::dvec3(1, 0, 0))
-                                                                    : glm::cross(n, glm::dvec3(0, 1, 0)));
-    return {u, glm::cross(n, u)};
-}
-
-Point2 Project(const glm::dvec3& position, const glm::dvec3& origin, const glm::dvec3& u,
-               const glm::dvec3& v) {
-    const glm::dvec3 offset = position - origin;
-    return {glm::dot(offset, u), glm::dot(offset, v)};
 }
 
 // Reads the chosen outlines into the work as contours of nodes on the plane. Returns false where an outline

@@ -177,6 +177,35 @@ bool SplitSegmentsAtSeams(const Indices& triangles, std::span<const Vec3> points
     return meets;
 }
 
+// Splits the cut triangles along the edges of the outlines that the cap splits, at its points there: each
+// segment that lies along one of `splits`, either way.
+void SplitAtTheCapsPoints(std::span<const CapTriangles::Split> splits, std::span<const Vec3> points,
+                          PointIndex& distinct, InternalData& data) {
+    // Each split's number plus one, by its edge.
+    EdgeTable splitOf(splits.size());
+    for (size_t i = 0; i < splits.size(); ++i)
+        splitOf[UndirectedKey(splits[i].from, splits[i].to)] = static_cast<int>(i + 1);
+    for (size_t segment = 0; segment < data.segmentTriangles.size(); ++segment) {
+        const uint32_t tail = data.AddedVertices[2 * segment];
+        const uint32_t head = data.AddedVertices[2 * segment + 1];
+        const uint32_t from = distinct.Identify(data.pool.Position(tail));
+        const uint32_t to = distinct.Identify(data.pool.Position(head));
+        const int which = splitOf.Get(UndirectedKey(from, to));
+        if (from == to || which == 0) continue;
+        const CapTriangles::Split& split = splits[which - 1];
+        const Vertex start = data.pool.At(tail);
+        const Vertex end = data.pool.At(head);
+        Indices path{tail};
+        for (size_t i = 0; i < split.along.size(); ++i) {
+            const uint32_t point =
+                split.from == from ? split.along[i] : split.along[split.along.size() - 1 - i];
+            path.push_back(data.pool.Add(PointBetween(start, end, points[point])));
+        }
+        path.push_back(head);
+        SplitSegmentTriangles(data, segment, path);
+    }
+}
+
 // The outlines' corners as distinct points, which the triangulation must see as one where outlines meet.
 struct CapPoints {
     explicit CapPoints(size_t capacity) : distinct(capacity) {
@@ -300,14 +329,18 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
     // than left with a crack.
     // A cap that meets closed outlines exactly has nothing to split along them. An outline of two points,
     // a fold there and back, is given no triangles, and the cap may have points along it.
-    const bool meetsExactly =
-        triangles.exact && traced.allClosed && segmentsOnly &&
+    const bool closedOutlines =
+        traced.allClosed && segmentsOnly &&
         std::ranges::all_of(cap.contours, [](const Indices& contour) { return contour.size() >= 3; });
+    const bool meetsExactly = triangles.exact && closedOutlines;
     const auto covered = [&] {
         return SummedArea(triangles.triangles,
                           [&](uint32_t point) { return glm::dvec3(cap.positions[point]); });
     };
-    if (!meetsExactly) {
+    if (!meetsExactly && triangles.splitExactly && closedOutlines) {
+        // Crossings split the outlines where the cap has points of its own, and nowhere else.
+        SplitAtTheCapsPoints(triangles.splits, cap.positions, cap.distinct, data);
+    } else if (!meetsExactly) {
         // Where shells overlap, the cap is kept however it meets the cut edges, which need then only be
         // split. They do where the outlines enclose more than the cap covers. A face in the plane takes its
         // area off what they enclose, even where it lies inside another shell, so that the areas no longer

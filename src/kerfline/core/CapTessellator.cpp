@@ -1,5 +1,6 @@
 #include "kerfline/core/CapTessellator.h"
 
+#include "kerfline/core/CapCrossings.h"
 #include "kerfline/core/CapEars.h"
 #include "kerfline/core/CutTolerance.h"
 #include "kerfline/core/SectionGeometry.h"
@@ -289,27 +290,37 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
                         float samePoint, CapTriangles& result) {
     result.triangles.clear();
     result.crossings.clear();
+    result.splits.clear();
     result.exact = false;
+    result.splitExactly = false;
     const std::vector<Indices> split = SplitAtRepeatedPoints(given, points.size());
     const std::span<const Indices> outlines = split.empty() ? given : std::span<const Indices>(split);
     // Groups of outlines whose bounds meet no other group's are covered apart: a sliver or a triangle alone
-    // by its own triangle, a group that crosses and touches nowhere by its ears; only the rest go to the
-    // tessellator.
+    // by its own triangle, a group that crosses and touches nowhere by its ears, one whose outlines cross
+    // clearly by the faces of their crossings; only the rest go to the tessellator.
     Indices swept;
+    bool crossed = false;
     for (const Indices& group : GroupsByBounds(points, outlines, normal, samePoint)) {
         if (group.size() == 1 && IsOwnCap(points, outlines[group[0]], normal, kSliverWidth * samePoint)) {
             const Indices& outline = outlines[group[0]];
             result.triangles.insert(result.triangles.end(), {outline[0], outline[1], outline[2]});
             continue;
         }
-        if (!ClipEars(points, outlines, group, normal, result.triangles))
-            swept.insert(swept.end(), group.begin(), group.end());
+        if (ClipEars(points, outlines, group, normal, result.triangles)) continue;
+        if (CoverCrossings(points, outlines, group, normal, kAlongLineReach * samePoint, result)) {
+            crossed = true;
+            continue;
+        }
+        swept.insert(swept.end(), group.begin(), group.end());
     }
     if (swept.empty()) {
         // The edges of a loop split off by a fold are edges of triangles, but the fold's are not.
-        result.exact = split.empty();
+        result.exact = split.empty() && !crossed;
+        result.splitExactly = split.empty();
         return true;
     }
+    // The tessellator's crossings are not told apart by edge.
+    result.splits.clear();
     if (!Tessellate(points, outlines, swept, normal, result)) {
         result.triangles.clear();
         result.crossings.clear();

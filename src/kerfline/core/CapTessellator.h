@@ -16,13 +16,26 @@ struct CapTriangles {
         std::array<float, 4> weights{};  // how much of each; unused slots weigh nothing
     };
 
+    // An edge of an outline that crossings split: the given points at its ends, in the outline's way, and the
+    // crossings along it from the first, numbered as in `triangles`.
+    struct Split {
+        uint32_t from = 0;
+        uint32_t to = 0;
+        Indices along;
+    };
+
     // Three points a triangle. The given points come first, then the crossings in the order of `crossings`.
     Indices triangles;
     std::vector<Crossing> crossings;
+    std::vector<Split> splits;
     // Whether the triangles join the given points only, and have each edge of each outline of three points
     // or more as the edge of one triangle, as the ears and a sliver's own triangle do: then they meet those
     // exactly.
     bool exact = false;
+    // Whether the triangles have each part of each edge of each outline between the points along it as the
+    // edge of a triangle, where `splits` lists all the edges split so, as the ears and the crossings' faces
+    // do. Then the cut triangles need only be split at those points.
+    bool splitExactly = false;
 };
 
 // `outlines` hold indices into `points`, which are distinct positions on a plane with the given normal. An

@@ -463,10 +463,10 @@ INSTANTIATE_TEST_SUITE_P(
     MeshCutting, AnyPlane,
     testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU}, Shape{"Sphere", [] { return Sphere(); }},
                     Shape{"Torus", [] { return Torus(); }}, Shape{"Pipe", [] { return Pipe(); }},
-                    Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping, 19},
+                    Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping, 30},
                     Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping, 10},
-                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping, 10},
-                    Shape{"Lattice", Lattice, Shells::Overlapping, 31}),
+                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping, 17},
+                    Shape{"Lattice", Lattice, Shells::Overlapping, 35}),
     [](const auto& shape) { return shape.param.name; });
 
 TEST(MeshCutting, HalvesComeFrontFirstAndKnowWhichIsUpper) {
