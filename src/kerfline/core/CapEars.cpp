@@ -270,6 +270,10 @@ bool IsConvexCorner(const Work& work, uint32_t node) {
     return ClearlyLeft(work.at[work.previous[node]], work.at[node], work.at[work.next[node]]);
 }
 
+// Up to this many corners that are not convex, an ear is tried against each of them in turn, which is quicker
+// than going through the cells of the grid.
+constexpr size_t kFewConcaveCorners = 32;
+
 // Whether the triangle of the node and its neighbours is an ear: clearly convex, with no other corner of the
 // polygon inside it or on its edges. Only corners that are not convex need be looked at.
 bool IsEar(const Work& work, uint32_t ear) {
@@ -286,23 +290,39 @@ bool IsEar(const Work& work, uint32_t ear) {
         const double orient = Orient(from, to, p);
         return orient >= 0 || Doubtful(orient, from, to, p);
     };
+    // Whether the corner, within the triangle's bounds, is one that keeps it from being an ear.
+    const auto blocks = [&](uint32_t node) {
+        if (node == ear || node == before || node == after) return false;
+        const uint32_t given = work.point[node];
+        if (given == work.point[ear] || given == work.point[before] || given == work.point[after])
+            return false;
+        const Point2& p = work.at[node];
+        return notOutside(a, b, p) && notOutside(b, c, p) && notOutside(c, a, p) &&
+               !IsConvexCorner(work, node);
+    };
+    const auto withinBounds = [&](uint32_t node) {
+        const Point2& p = work.at[node];
+        // Mostly not, so the tests are taken together, with no branch for each that the processor would have
+        // to guess.
+        return (p.x >= low.x) & (p.x <= high.x) & (p.y >= low.y) & (p.y <= high.y) &
+               (work.concave[node] != 0);
+    };
+    // A few corners are gone through in turn, more are looked for in the cells of the grid.
+    if (work.concaveCorners.size() <= kFewConcaveCorners) {
+        for (const uint32_t node : work.concaveCorners) {
+            if (withinBounds(node) && blocks(node)) [[unlikely]]
+                return false;
+        }
+        return true;
+    }
     const uint32_t firstColumn = work.Column(low.x);
     const uint32_t lastColumn = work.Column(high.x);
     const uint32_t firstRow = work.Row(low.y);
     const uint32_t lastRow = work.Row(high.y);
     for (uint32_t row = firstRow; row <= lastRow; ++row) {
         for (uint32_t column = firstColumn; column <= lastColumn; ++column) {
-            const uint32_t cell = row * work.columns + column;
-            for (const uint32_t node : work.cells.Of(cell)) {
-                const Point2& p = work.at[node];
-                if (p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y || !work.concave[node] ||
-                    node == ear || node == before || node == after)
-                    continue;
-                const uint32_t given = work.point[node];
-                if (given == work.point[ear] || given == work.point[before] || given == work.point[after])
-                    continue;
-                if (notOutside(a, b, p) && notOutside(b, c, p) && notOutside(c, a, p) &&
-                    !IsConvexCorner(work, node))
+            for (const uint32_t node : work.cells.Of(row * work.columns + column)) {
+                if (withinBounds(node) && blocks(node)) [[unlikely]]
                     return false;
             }
         }
@@ -329,6 +349,7 @@ void FileConcaveCorners(Work& work, uint32_t start) {
         node = work.next[node];
     } while (node != start);
     const std::vector<uint32_t>& corners = work.concaveCorners;
+    if (corners.size() <= kFewConcaveCorners) return;  // gone through in turn
     const double width = std::max(high.x - low.x, 0.0);
     const double height = std::max(high.y - low.y, 0.0);
     // Square cells, unless the corners lie along a line.
