@@ -308,9 +308,14 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
     const Vec3 n = data.Plane.LocalNormal();
     const double enclosedArea = EnclosedArea(cap, n, faceCenters);
 
+    // An outline of two points is a fold there and back.
+    const bool closedOutlines =
+        traced.allClosed && segmentsOnly &&
+        std::ranges::all_of(cap.contours, [](const Indices& contour) { return contour.size() >= 3; });
     CapTriangles triangles;
     // A section that the triangulation cannot read is not cut, rather than capped with a guess.
-    if (!TriangulateSection(cap.positions, cap.contours, n, data.tolerance.SamePoint(), triangles))
+    if (!TriangulateSection(cap.positions, cap.contours, n, data.tolerance.SamePoint(), closedOutlines,
+                            triangles))
         return "the tessellator fails on the section";
     if (triangles.triangles.empty()) return {};
 
@@ -329,15 +334,12 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
     // than left with a crack.
     // A cap that meets closed outlines exactly has nothing to split along them. An outline of two points,
     // a fold there and back, is given no triangles, and the cap may have points along it.
-    const bool closedOutlines =
-        traced.allClosed && segmentsOnly &&
-        std::ranges::all_of(cap.contours, [](const Indices& contour) { return contour.size() >= 3; });
     const bool meetsExactly = triangles.exact && closedOutlines;
     const auto covered = [&] {
         return SummedArea(triangles.triangles,
                           [&](uint32_t point) { return glm::dvec3(cap.positions[point]); });
     };
-    if (!meetsExactly && triangles.splitExactly && closedOutlines) {
+    if (!meetsExactly && triangles.splitExactly) {
         // Crossings split the outlines where the cap has points of its own, and nowhere else.
         SplitAtTheCapsPoints(triangles.splits, cap.positions, cap.distinct, data);
     } else if (!meetsExactly) {

@@ -287,7 +287,7 @@ bool Tessellate(std::span<const Vec3> points, std::span<const Indices> outlines,
 }  // namespace
 
 bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> given, const Vec3& normal,
-                        float samePoint, CapTriangles& result) {
+                        float samePoint, bool closed, CapTriangles& result) {
     result.triangles.clear();
     result.crossings.clear();
     result.splits.clear();
@@ -307,7 +307,8 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
             continue;
         }
         if (ClipEars(points, outlines, group, normal, result.triangles)) continue;
-        if (CoverCrossings(points, outlines, group, normal, kAlongLineReach * samePoint, result)) {
+        if (closed && split.empty() &&
+            CoverCrossings(points, outlines, group, normal, kAlongLineReach * samePoint, result)) {
             crossed = true;
             continue;
         }
@@ -316,7 +317,7 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
     if (swept.empty()) {
         // The edges of a loop split off by a fold are edges of triangles, but the fold's are not.
         result.exact = split.empty() && !crossed;
-        result.splitExactly = split.empty();
+        result.splitExactly = split.empty() && closed;
         return true;
     }
     // The tessellator's crossings are not told apart by edge.

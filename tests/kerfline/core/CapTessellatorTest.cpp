@@ -37,7 +37,7 @@ TEST(CapTessellator, SliversAreCoveredOnceOrLeftOpenAsTheyGoRound) {
     for (const Case& test : cases) {
         CapTriangles cap;
         ASSERT_TRUE(
-            TriangulateSection(test.points, test.outlines, {0, 0, 1}, Engine::kSamePointDistance, cap))
+            TriangulateSection(test.points, test.outlines, {0, 0, 1}, Engine::kSamePointDistance, true, cap))
             << test.name;
         EXPECT_NEAR(CoveredArea(test.points, cap.triangles), test.area, 1e-7) << test.name;
         if (test.outlines.size() == 1) {
