@@ -358,11 +358,8 @@ uint32_t HolderFace(const Work& work, const Point2& p, uint32_t set) {
     return holder;
 }
 
-// Numbers how often the outlines go round each face, from the face outside each set of crossing outlines: as
-// often as the other outlines go round that set. Where that is not none, the set is a hole in the smallest
-// face of the others that holds it. Returns false where a face would be gone round more often clockwise, or
-// rounding leaves the faces amiss.
-bool CountWindings(Work& work) {
+// Puts the outlines that cross each other, one through another, in sets, each named by one of them.
+void JoinCrossingSets(Work& work) {
     const size_t outlines = work.outlineLow.size();
     work.groupOf.resize(outlines);
     for (uint32_t outline = 0; outline < outlines; ++outline) work.groupOf[outline] = outline;
@@ -377,25 +374,29 @@ bool CountWindings(Work& work) {
         work.groupOf[std::max(a, b)] = std::min(a, b);
     }
     for (uint32_t outline = 0; outline < outlines; ++outline) work.groupOf[outline] = find(outline);
+}
 
-    // Each set has one face outside it, the only one that goes round clockwise.
-    const size_t faces = work.faceArea.size();
-    work.winding.assign(faces, kUnknownWinding);
+// Numbers the face outside each set as often as the other outlines go round the set, and makes the set a hole
+// in the smallest face of the others that holds it where that is not none. Each set has one face outside it,
+// the only one that goes round clockwise. Returns false where that is not so, or the set is gone round more
+// often clockwise.
+bool WindOutsides(Work& work) {
+    const size_t outlines = work.outlineLow.size();
+    work.winding.assign(work.faceArea.size(), kUnknownWinding);
     work.facesToVisit.clear();
-    std::vector<uint32_t>& outsideOf = work.outsideOf;
-    outsideOf.assign(outlines, kNone);
-    for (uint32_t face = 0; face < faces; ++face) {
+    work.outsideOf.assign(outlines, kNone);
+    for (uint32_t face = 0; face < work.faceArea.size(); ++face) {
         if (work.faceArea[face] >= 0) continue;
         const uint32_t set = work.SetOf(work.origin[work.faceHalves[work.faceFirst[face]]]);
-        if (outsideOf[set] != kNone) return false;
-        outsideOf[set] = face;
+        if (work.outsideOf[set] != kNone) return false;
+        work.outsideOf[set] = face;
     }
     const bool alone =
         std::ranges::all_of(work.groupOf, [&](uint32_t set) { return set == work.groupOf[0]; });
     work.holes.clear();
     for (uint32_t set = 0; set < outlines; ++set) {
         if (work.groupOf[set] != set) continue;
-        const uint32_t outside = outsideOf[set];
+        const uint32_t outside = work.outsideOf[set];
         if (outside == kNone) return false;
         const Point2& p = work.VertexAt(work.origin[work.faceHalves[work.faceFirst[outside]]]);
         const int winding = alone ? 0 : WindingOfOthers(work, p, set);
@@ -408,13 +409,20 @@ bool CountWindings(Work& work) {
         work.winding[outside] = winding;
         work.facesToVisit.push_back(outside);
     }
+    std::ranges::sort(work.holes);
+    return true;
+}
+
+// Numbers how often the outlines go round every other face, from the faces outside the sets across each part:
+// an outline goes round the face on the left of its way once more than the one on its right. Returns false
+// where a face would be gone round more often clockwise, or rounding leaves the faces amiss.
+bool SpreadWindings(Work& work) {
     while (!work.facesToVisit.empty()) {
         const uint32_t face = work.facesToVisit.back();
         work.facesToVisit.pop_back();
         for (uint32_t i = work.faceFirst[face]; i < work.faceFirst[face + 1]; ++i) {
             const uint32_t half = work.faceHalves[i];
             const uint32_t beyond = work.faceOf[half ^ 1];
-            // The outline goes round the face on the left of its way once more than the one on its right.
             const int winding = work.winding[face] + ((half & 1) == 0 ? -1 : 1);
             if (winding < 0) return false;
             if (work.winding[beyond] == kUnknownWinding) {
@@ -425,12 +433,10 @@ bool CountWindings(Work& work) {
             }
         }
     }
-    // The faces that go round clockwise are those outside each set, holes where they are gone round.
-    for (uint32_t face = 0; face < faces; ++face) {
+    for (uint32_t face = 0; face < work.faceArea.size(); ++face) {
         if (work.winding[face] == kUnknownWinding || work.faceArea[face] == 0) return false;
     }
     // A hole is gone round as often as the face that holds it.
-    std::ranges::sort(work.holes);
     return std::ranges::all_of(work.holes, [&](const std::pair<uint32_t, uint32_t>& hole) {
         return work.winding[hole.first] == work.winding[hole.second];
     });
@@ -477,9 +483,9 @@ bool IsConvexCorner(const Work& work, uint32_t corner) {
                        work.ringAt[work.ringNext[corner]]);
 }
 
-// Cuts the ears off a face of a few corners, or leaves it to `ClipEars` where `large`. Returns false where
-// it finds no ear, or the face passes a point twice.
-bool CutFace(Work& work, uint32_t face, bool& large) {
+// Reads the face into the ring, with the corners that are not convex in order along x. Returns false where
+// the face passes a point twice.
+bool ReadRing(Work& work, uint32_t face) {
     const uint32_t first = work.faceFirst[face];
     const auto count = static_cast<uint32_t>(work.faceFirst[face + 1] - first);
     work.ringVertex.resize(count);
@@ -501,9 +507,18 @@ bool CutFace(Work& work, uint32_t face, bool& large) {
         work.ringConcave[i] = !IsConvexCorner(work, i);
         if (work.ringConcave[i]) work.concaveCorners.push_back(i);
     }
+    std::ranges::sort(work.concaveCorners, {}, [&](uint32_t corner) { return work.ringAt[corner].x; });
+    return true;
+}
+
+// Cuts the ears off a face of a few corners, or leaves it to `ClipEars` where `large`. Ears are taken in turn
+// round the ring, each from the corner after the last one's, which keeps them small. Returns false where it
+// finds no ear, or the face passes a point twice.
+bool CutFace(Work& work, uint32_t face, bool& large) {
+    if (!ReadRing(work, face)) return false;
+    const auto count = static_cast<uint32_t>(work.ringVertex.size());
     large = size_t{count} * work.concaveCorners.size() > kMostEarTests;
     if (large) return true;
-    std::ranges::sort(work.concaveCorners, {}, [&](uint32_t corner) { return work.ringAt[corner].x; });
     const auto emit = [&](uint32_t corner) {
         work.triangles.insert(work.triangles.end(),
                               {work.ringVertex[work.ringPrevious[corner]], work.ringVertex[corner],
@@ -561,70 +576,61 @@ bool CutWithHoles(Work& work, uint32_t face, std::span<const uint32_t> holes, st
     return true;
 }
 
-}  // namespace
-
-bool CoverCrossings(std::span<const Vec3> points, std::span<const Indices> outlines,
-                    std::span<const uint32_t> chosen, const Vec3& normal, double clearance,
-                    CapTriangles& result) {
-    thread_local Work work;
-    work.at.clear();
-    work.point.clear();
-    work.following.clear();
-    work.preceding.clear();
-    work.outlineOf.clear();
-    work.outlineLow.clear();
-    work.outlineHigh.clear();
-    work.crossings.clear();
-    work.triangles.clear();
-    if (chosen.empty() || !ReadNodes(points, outlines, chosen, normal, work)) return false;
-    if (!FindCrossings(work, clearance) || !OrderAlongEdges(work, clearance)) return false;
-    LinkHalves(work);
-    if (!TraceFaces(work) || !CountWindings(work)) return false;
-
-    const uint32_t vertices = static_cast<uint32_t>(work.NodeCount() + work.crossings.size());
-    work.seenInFace.assign(vertices, kNone);
-    std::vector<Vec3> crossingPoints;
-    crossingPoints.reserve(work.crossings.size());
+// Where each crossing lies between the corners of its edges, halfway between its places along the two.
+std::vector<Vec3> CrossingPositions(const Work& work, std::span<const Vec3> points) {
+    std::vector<Vec3> positions;
+    positions.reserve(work.crossings.size());
     for (const Crossing& crossing : work.crossings) {
         const glm::dvec3 a = points[work.point[crossing.edge]];
         const glm::dvec3 b = points[work.point[work.following[crossing.edge]]];
         const glm::dvec3 c = points[work.point[crossing.other]];
         const glm::dvec3 d = points[work.point[work.following[crossing.other]]];
-        crossingPoints.emplace_back(((a + (b - a) * crossing.along) + (c + (d - c) * crossing.alongOther)) /
-                                    2.0);
+        positions.emplace_back(((a + (b - a) * crossing.along) + (c + (d - c) * crossing.alongOther)) / 2.0);
     }
-    // Faces with holes, and large ones, go to `ClipEars`.
+    return positions;
+}
+
+// Cuts the ears of every face gone round at least once: small ones here, large ones and those with holes by
+// `ClipEars`. Returns false where the ears of one are not found.
+bool CutFaces(Work& work, std::span<const Vec3> points, std::span<const Vec3> crossingPoints,
+              const Vec3& normal) {
+    work.seenInFace.assign(work.NodeCount() + work.crossings.size(), kNone);
     std::vector<uint32_t> forClipping;
     for (uint32_t face = 0, hole = 0; face < work.faceArea.size(); ++face) {
         const bool holds = hole < work.holes.size() && work.holes[hole].first == face;
         while (hole < work.holes.size() && work.holes[hole].first == face) ++hole;
+        // The faces that go round clockwise are those outside the sets.
         if (work.winding[face] <= 0 || work.faceArea[face] < 0) continue;
         bool large = holds;
         if (!holds && !CutFace(work, face, large)) return false;
         if (large) forClipping.push_back(face);
     }
-    if (!forClipping.empty()) {
-        std::vector<Vec3> all(points.begin(), points.end());
-        all.insert(all.end(), crossingPoints.begin(), crossingPoints.end());
-        // Each given point's node, where their triangles are read back: no two outlines share a point.
-        work.nodeOfPoint.assign(points.size(), kNone);
-        for (uint32_t node = 0; node < work.NodeCount(); ++node) work.nodeOfPoint[work.point[node]] = node;
-        Indices holes;
-        for (const uint32_t face : forClipping) {
-            holes.clear();
-            for (const auto& [holder, hole] : work.holes) {
-                if (holder == face) holes.push_back(hole);
-            }
-            if (!CutWithHoles(work, face, holes, all, points.size(), normal)) return false;
+    if (forClipping.empty()) return true;
+    std::vector<Vec3> all(points.begin(), points.end());
+    all.insert(all.end(), crossingPoints.begin(), crossingPoints.end());
+    // Each given point's node, where their triangles are read back: no two outlines share a point.
+    work.nodeOfPoint.assign(points.size(), kNone);
+    for (uint32_t node = 0; node < work.NodeCount(); ++node) work.nodeOfPoint[work.point[node]] = node;
+    Indices holes;
+    for (const uint32_t face : forClipping) {
+        holes.clear();
+        for (const auto& [holder, hole] : work.holes) {
+            if (holder == face) holes.push_back(hole);
         }
+        if (!CutWithHoles(work, face, holes, all, points.size(), normal)) return false;
     }
+    return true;
+}
 
-    const auto firstCrossing = static_cast<uint32_t>(points.size() + result.crossings.size());
-    for (const uint32_t vertex : work.triangles) {
-        result.triangles.push_back(vertex < work.NodeCount()
-                                       ? work.point[vertex]
-                                       : firstCrossing + static_cast<uint32_t>(vertex - work.NodeCount()));
-    }
+// Appends the triangles, the crossings after those already there, and the edges that they split.
+void AppendResult(const Work& work, size_t given, std::span<const Vec3> crossingPoints,
+                  CapTriangles& result) {
+    const auto firstCrossing = static_cast<uint32_t>(given + result.crossings.size());
+    const auto numbered = [&](uint32_t vertex) {
+        return vertex < work.NodeCount() ? work.point[vertex]
+                                         : firstCrossing + static_cast<uint32_t>(vertex - work.NodeCount());
+    };
+    for (const uint32_t vertex : work.triangles) result.triangles.push_back(numbered(vertex));
     for (uint32_t edge = 0; edge < work.NodeCount(); ++edge) {
         if (work.firstOnEdge[edge] == work.firstOnEdge[edge + 1]) continue;
         CapTriangles::Split& split = result.splits.emplace_back();
@@ -643,6 +649,32 @@ bool CoverCrossings(std::span<const Vec3> points, std::span<const Indices> outli
                       work.point[crossing.other], work.point[work.following[crossing.other]]},
              .weights = {(1 - along) / 2, along / 2, (1 - alongOther) / 2, alongOther / 2}});
     }
+}
+
+}  // namespace
+
+bool CoverCrossings(std::span<const Vec3> points, std::span<const Indices> outlines,
+                    std::span<const uint32_t> chosen, const Vec3& normal, double clearance,
+                    CapTriangles& result) {
+    thread_local Work work;
+    work.at.clear();
+    work.point.clear();
+    work.following.clear();
+    work.preceding.clear();
+    work.outlineOf.clear();
+    work.outlineLow.clear();
+    work.outlineHigh.clear();
+    work.crossings.clear();
+    work.triangles.clear();
+    if (chosen.empty() || !ReadNodes(points, outlines, chosen, normal, work)) return false;
+    if (!FindCrossings(work, clearance) || !OrderAlongEdges(work, clearance)) return false;
+    LinkHalves(work);
+    if (!TraceFaces(work)) return false;
+    JoinCrossingSets(work);
+    if (!WindOutsides(work) || !SpreadWindings(work)) return false;
+    const std::vector<Vec3> crossingPoints = CrossingPositions(work, points);
+    if (!CutFaces(work, points, crossingPoints, normal)) return false;
+    AppendResult(work, points.size(), crossingPoints, result);
     return true;
 }
 
