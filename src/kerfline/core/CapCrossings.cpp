@@ -42,8 +42,9 @@ struct Work {
     std::vector<uint32_t> point;      // the given point at each node
     std::vector<uint32_t> following;  // the node after it round its outline, where its edge ends
     std::vector<uint32_t> preceding;
-    std::vector<uint32_t> outlineOf;  // the outline's place among the chosen
-    std::vector<Point2> outlineLow;   // the bounds of each outline
+    std::vector<uint32_t> outlineOf;     // the outline's place among the chosen
+    std::vector<uint32_t> outlineFirst;  // by outline, its first node; one more at the end
+    std::vector<Point2> outlineLow;      // the bounds of each outline
     std::vector<Point2> outlineHigh;
     std::vector<uint8_t> pointUsed;  // by given point
     std::vector<Point2> ends;        // edge k runs from ends[2k] to ends[2k + 1]
@@ -60,7 +61,9 @@ struct Work {
     std::vector<uint32_t> faceHalves;  // the halves of each face in turn, face after face
     std::vector<uint32_t> faceFirst;   // by face, where its halves begin; one more at the end
     std::vector<double> faceArea;      // twice the signed area
-    std::vector<int> winding;          // by face, how often the outlines go round it
+    std::vector<Point2> faceLow;       // the bounds of each face
+    std::vector<Point2> faceHigh;
+    std::vector<int> winding;  // by face, how often the outlines go round it
     std::vector<uint32_t> facesToVisit;
     std::vector<uint32_t> groupOf;  // by outline, one outline that stands for those it crosses
 
@@ -118,9 +121,11 @@ bool ReadNodes(std::span<const Vec3> points, std::span<const Indices> outlines,
             work.preceding.push_back(i == 0 ? first + count - 1 : first + i - 1);
             work.outlineOf.push_back(place);
         }
+        work.outlineFirst.push_back(first);
         work.outlineLow.push_back(low);
         work.outlineHigh.push_back(high);
     }
+    work.outlineFirst.push_back(static_cast<uint32_t>(work.at.size()));
     return true;
 }
 
@@ -294,11 +299,15 @@ bool TraceFaces(Work& work) {
     work.faceHalves.clear();
     work.faceFirst.clear();
     work.faceArea.clear();
+    work.faceLow.clear();
+    work.faceHigh.clear();
     for (uint32_t start = 0; start < halves; ++start) {
         if (work.faceOf[start] != kNone) continue;
         const auto face = static_cast<uint32_t>(work.faceArea.size());
         work.faceFirst.push_back(static_cast<uint32_t>(work.faceHalves.size()));
         double area = 0;
+        Point2 low{INFINITY};
+        Point2 high{-INFINITY};
         uint32_t half = start;
         do {
             if (half == kNone || work.faceOf[half] != kNone || work.faceHalves.size() >= halves) return false;
@@ -307,9 +316,13 @@ bool TraceFaces(Work& work) {
             const Point2& from = work.VertexAt(work.origin[half]);
             const Point2& to = work.VertexAt(work.origin[half ^ 1]);
             area += from.x * to.y - from.y * to.x;
+            low = glm::min(low, from);
+            high = glm::max(high, from);
             half = work.next[half];
         } while (half != start);
         work.faceArea.push_back(area);
+        work.faceLow.push_back(low);
+        work.faceHigh.push_back(high);
     }
     work.faceFirst.push_back(static_cast<uint32_t>(work.faceHalves.size()));
     return true;
@@ -318,16 +331,17 @@ bool TraceFaces(Work& work) {
 // How often the chosen outlines other than those of `group` go round the point.
 int WindingOfOthers(const Work& work, const Point2& p, uint32_t group) {
     int winding = 0;
-    for (uint32_t node = 0; node < work.NodeCount(); ++node) {
-        const uint32_t outline = work.outlineOf[node];
-        if (work.groupOf[outline] == group) continue;
+    for (uint32_t outline = 0; outline + 1 < work.outlineFirst.size(); ++outline) {
         const Point2& low = work.outlineLow[outline];
         const Point2& high = work.outlineHigh[outline];
-        if (p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y) continue;
-        const Point2& a = work.at[node];
-        const Point2& b = work.at[work.following[node]];
-        if (a.y <= p.y && b.y > p.y && Orient(a, b, p) > 0) ++winding;
-        if (a.y > p.y && b.y <= p.y && Orient(a, b, p) < 0) --winding;
+        if (work.groupOf[outline] == group || p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y)
+            continue;
+        for (uint32_t node = work.outlineFirst[outline]; node < work.outlineFirst[outline + 1]; ++node) {
+            const Point2& a = work.at[node];
+            const Point2& b = work.at[work.following[node]];
+            if (a.y <= p.y && b.y > p.y && Orient(a, b, p) > 0) ++winding;
+            if (a.y > p.y && b.y <= p.y && Orient(a, b, p) < 0) --winding;
+        }
     }
     return winding;
 }
@@ -349,7 +363,10 @@ bool InsideFace(const Work& work, uint32_t face, const Point2& p) {
 uint32_t HolderFace(const Work& work, const Point2& p, uint32_t set) {
     uint32_t holder = kNone;
     for (uint32_t face = 0; face < work.faceArea.size(); ++face) {
-        if (work.faceArea[face] <= 0 || (holder != kNone && work.faceArea[face] >= work.faceArea[holder]))
+        const Point2& low = work.faceLow[face];
+        const Point2& high = work.faceHigh[face];
+        if (work.faceArea[face] <= 0 || (holder != kNone && work.faceArea[face] >= work.faceArea[holder]) ||
+            p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y)
             continue;
         const uint32_t vertex = work.origin[work.faceHalves[work.faceFirst[face]]];
         if (work.SetOf(vertex) == set || !InsideFace(work, face, p)) continue;
@@ -662,12 +679,15 @@ bool CoverCrossings(std::span<const Vec3> points, std::span<const Indices> outli
     work.following.clear();
     work.preceding.clear();
     work.outlineOf.clear();
+    work.outlineFirst.clear();
     work.outlineLow.clear();
     work.outlineHigh.clear();
     work.crossings.clear();
     work.triangles.clear();
     if (chosen.empty() || !ReadNodes(points, outlines, chosen, normal, work)) return false;
-    if (!FindCrossings(work, clearance) || !OrderAlongEdges(work, clearance)) return false;
+    // Outlines that cross nowhere are left to the tessellator, as the ears could not take them.
+    if (!FindCrossings(work, clearance) || work.crossings.empty() || !OrderAlongEdges(work, clearance))
+        return false;
     LinkHalves(work);
     if (!TraceFaces(work)) return false;
     JoinCrossingSets(work);

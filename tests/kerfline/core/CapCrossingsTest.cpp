@@ -98,7 +98,9 @@ const Section kSections[] = {
      }()},
      true,
      5},
-    // What rounding leaves in doubt, and what is gone round clockwise, are left to the tessellator.
+    // Outlines that cross nowhere, what rounding leaves in doubt, and what is gone round clockwise, are left
+    // to the tessellator.
+    {"SquareInsideASquare", {Rectangle(0, 0, 1, 1), Rectangle(0.25, 0.25, 0.75, 0.75)}, false, 0},
     {"CornerOnAnEdge", {Rectangle(0, 0, 1, 1), Rectangle(0.5, 1, 1.5, 2)}, false, 0},
     {"CrossingNearACorner", {Rectangle(0, 0, 1, 1), Rectangle(0.5, 0.5, 1 + 1e-7, 1.5)}, false, 0},
     {"EdgesNearEachOther", {Rectangle(0, 0, 1, 1), Rectangle(1 + 1e-6, 0.2, 2, 0.8)}, false, 0},
