@@ -31,7 +31,7 @@ struct OnEdge {
     uint32_t crossing;
 };
 
-// Everything one covering works on, kept from cut to cut so that it allocates nothing once warm.
+// Most of what one covering works on, kept from cut to cut so that it allocates little once warm.
 //
 // The crossings split each edge into parts, and each part has two halves: 2p goes along the outline and
 // 2p + 1 back. A half has the face on its left; the outline goes round the face on the left of its own way
@@ -200,8 +200,12 @@ bool FindCrossings(Work& work, double clearance) {
         }
         // Edges on either side of a short one come near each other at its ends. Elsewhere, the tessellator
         // joins points that come so near.
-        const bool besideOne =
-            work.following[work.following[edge]] == other || work.following[work.following[other]] == edge;
+        const auto shortBetween = [&](uint32_t first, uint32_t second) {
+            const uint32_t between = work.following[first];
+            return work.following[between] == second &&
+                   SquaredDistance(work.at[between], work.at[second]) <= 4 * clearance * clearance;
+        };
+        const bool besideOne = shortBetween(edge, other) || shortBetween(other, edge);
         Crossing crossing{.edge = edge, .other = other};
         const Meeting meeting = HowEdgesMeet(work.ends[2 * edge], work.ends[2 * edge + 1],
                                              work.ends[2 * other], work.ends[2 * other + 1], clearance,

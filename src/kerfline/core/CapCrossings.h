@@ -11,12 +11,13 @@
 namespace Kerfline {
 
 // `outlines[chosen[i]]` hold indices into `points`, distinct positions on a plane with the given normal, and
-// go round as `TriangulateSection` takes them. When the chosen outlines share no point, cross each other only
-// clearly, farther than `clearance` from any corner and from each other's crossings, come no nearer than that
-// elsewhere, neither nest one apart in another nor go round any place more often clockwise than
-// counter-clockwise, this appends to `result` triangles that go counter-clockwise about the normal and cover
-// what the outlines go round at least once, with the crossings as points of its own after those already
-// there, and returns true. Otherwise returns false and leaves `result` as it was.
+// go round as `TriangulateSection` takes them. When some of the chosen outlines cross, share no point, cross
+// each other only clearly, farther than `clearance` from any corner and from each other's crossings, come no
+// nearer than that elsewhere, and go round no place more often clockwise than counter-clockwise, this appends
+// to `result` triangles that go counter-clockwise about the normal and cover what the outlines go round at
+// least once, with the crossings as points of its own after those already there, and the edges they split;
+// outlines that cross none are holes in the face that holds them. It then returns true. Otherwise it returns
+// false and leaves `result` as it was.
 bool CoverCrossings(std::span<const Vec3> points, std::span<const Indices> outlines,
                     std::span<const uint32_t> chosen, const Vec3& normal, double clearance,
                     CapTriangles& result);

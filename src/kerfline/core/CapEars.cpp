@@ -276,6 +276,23 @@ constexpr size_t kFewConcaveCorners = 32;
 
 // Whether the triangle of the node and its neighbours is an ear: clearly convex, with no other corner of the
 // polygon inside it or on its edges. Only corners that are not convex need be looked at.
+// The corners that may lie in an ear with these bounds: those that are not convex, all of them where they are
+// few, or else those filed in the cells that the bounds reach.
+template <typename Visit>
+bool NoneInBounds(const Work& work, const Point2& low, const Point2& high, Visit visit) {
+    if (work.concaveCorners.size() <= kFewConcaveCorners) {
+        return std::ranges::none_of(work.concaveCorners, visit);
+    }
+    const uint32_t lastColumn = work.Column(high.x);
+    const uint32_t lastRow = work.Row(high.y);
+    for (uint32_t row = work.Row(low.y); row <= lastRow; ++row) {
+        for (uint32_t column = work.Column(low.x); column <= lastColumn; ++column) {
+            if (std::ranges::any_of(work.cells.Of(row * work.columns + column), visit)) return false;
+        }
+    }
+    return true;
+}
+
 bool IsEar(const Work& work, uint32_t ear) {
     const uint32_t before = work.previous[ear];
     const uint32_t after = work.next[ear];
@@ -290,44 +307,20 @@ bool IsEar(const Work& work, uint32_t ear) {
         const double orient = Orient(from, to, p);
         return orient >= 0 || Doubtful(orient, from, to, p);
     };
-    // Whether the corner, within the triangle's bounds, is one that keeps it from being an ear.
-    const auto blocks = [&](uint32_t node) {
-        if (node == ear || node == before || node == after) return false;
+    // Whether the corner keeps the triangle from being an ear. The bounds are tested first, together, with no
+    // branch for each test that the processor would have to guess, as most corners lie outside them.
+    return NoneInBounds(work, low, high, [&](uint32_t node) {
+        const Point2& p = work.at[node];
+        const bool within =
+            (p.x >= low.x) & (p.x <= high.x) & (p.y >= low.y) & (p.y <= high.y) & (work.concave[node] != 0);
+        if (!within || node == ear || node == before || node == after) [[likely]]
+            return false;
         const uint32_t given = work.point[node];
         if (given == work.point[ear] || given == work.point[before] || given == work.point[after])
             return false;
-        const Point2& p = work.at[node];
         return notOutside(a, b, p) && notOutside(b, c, p) && notOutside(c, a, p) &&
                !IsConvexCorner(work, node);
-    };
-    const auto withinBounds = [&](uint32_t node) {
-        const Point2& p = work.at[node];
-        // Mostly not, so the tests are taken together, with no branch for each that the processor would have
-        // to guess.
-        return (p.x >= low.x) & (p.x <= high.x) & (p.y >= low.y) & (p.y <= high.y) &
-               (work.concave[node] != 0);
-    };
-    // A few corners are gone through in turn, more are looked for in the cells of the grid.
-    if (work.concaveCorners.size() <= kFewConcaveCorners) {
-        for (const uint32_t node : work.concaveCorners) {
-            if (withinBounds(node) && blocks(node)) [[unlikely]]
-                return false;
-        }
-        return true;
-    }
-    const uint32_t firstColumn = work.Column(low.x);
-    const uint32_t lastColumn = work.Column(high.x);
-    const uint32_t firstRow = work.Row(low.y);
-    const uint32_t lastRow = work.Row(high.y);
-    for (uint32_t row = firstRow; row <= lastRow; ++row) {
-        for (uint32_t column = firstColumn; column <= lastColumn; ++column) {
-            for (const uint32_t node : work.cells.Of(row * work.columns + column)) {
-                if (withinBounds(node) && blocks(node)) [[unlikely]]
-                    return false;
-            }
-        }
-    }
-    return true;
+    });
 }
 
 // Files the corners of the polygon that `start` is a node of that are not convex, which alone can lie inside

@@ -300,6 +300,38 @@ void AddCap(const CapPoints& cap, const Indices& triangles, std::span<const Bone
     }
 }
 
+// Splits the cut triangles where the cap has points along their edges, unless it meets them exactly. Returns
+// false where the cap would leave a crack.
+//
+// Rounding may leave an outline that the triangulation reads otherwise than the cut triangles do, where a
+// plane runs along a face or an edge, or shells touch. Such a cap would leave a crack. Where shells overlap,
+// as those of the art do, and rounding leaves a seam unmatched, the cap still covers their union exactly and
+// meets the cut edges there along their line, without sharing their points: the outlines then enclose more
+// than the cap covers. A single solid is not cut then, rather than left with a crack.
+bool MeetTheCutEdges(const TracedOutlines& traced, bool segmentsOnly, bool closedOutlines,
+                     double enclosedArea, const CapTriangles& triangles, CapPoints& cap, InternalData& data) {
+    // A cap that meets closed outlines exactly has nothing to split along them. An outline of two points, a
+    // fold there and back, is given no triangles, and the cap may have points along it.
+    if (triangles.exact && closedOutlines) return true;
+    if (triangles.splitExactly) {
+        // Crossings split the outlines where the cap has points of its own, and nowhere else.
+        SplitAtTheCapsPoints(triangles.splits, cap.positions, cap.distinct, data);
+        return true;
+    }
+    // Where shells overlap, the cap is kept however it meets the cut edges, which need then only be split.
+    // They do where the outlines enclose more than the cap covers. A face in the plane takes its area off
+    // what they enclose, even where it lies inside another shell, so that the areas no longer tell; there,
+    // outlines that do not close by themselves, as those of overlapping shells that were cut before, are
+    // taken for such shells too.
+    const double covered =
+        SummedArea(triangles.triangles, [&](uint32_t point) { return glm::dvec3(cap.positions[point]); });
+    const bool outlinesClose = traced.allClosed && segmentsOnly;
+    const bool overlaps =
+        enclosedArea > covered * (1 + kAreaRoundingShare) || (!data.facesInPlane.empty() && !outlinesClose);
+    return SplitSegmentsAtSeams(triangles.triangles, cap.positions, cap.distinct, data, !overlaps) ||
+           overlaps;
+}
+
 }  // namespace
 
 std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, InternalData& data,
@@ -313,9 +345,11 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
         traced.allClosed && segmentsOnly &&
         std::ranges::all_of(cap.contours, [](const Indices& contour) { return contour.size() >= 3; });
     CapTriangles triangles;
-    // A section that the triangulation cannot read is not cut, rather than capped with a guess.
-    if (!TriangulateSection(cap.positions, cap.contours, n, data.tolerance.SamePoint(), closedOutlines,
-                            triangles))
+    // A section that the triangulation cannot read is not cut, rather than capped with a guess. The edges
+    // of faces in the plane share their triangle, which is split along one of them only, so crossings are
+    // not looked for where there are any.
+    if (!TriangulateSection(cap.positions, cap.contours, n, data.tolerance.SamePoint(),
+                            closedOutlines && data.facesInPlane.empty(), triangles))
         return "the tessellator fails on the section";
     if (triangles.triangles.empty()) return {};
 
@@ -326,35 +360,8 @@ std::string_view FillFace(const TracedOutlines& traced, bool segmentsOnly, Inter
         cap.positions.push_back(crossing.position);
         cap.distinct.Identify(crossing.position);
     }
-    // Rounding may leave an outline that the triangulation reads otherwise than the cut triangles do, where
-    // a plane runs along a face or an edge, or shells touch. Such a cap would leave a crack.
-    // Where shells overlap, as those of the art do, and rounding leaves a seam unmatched, the cap still
-    // covers their union exactly and meets the cut edges there along their line, without sharing their
-    // points: the outlines then enclose more than the cap covers. A single solid is not cut then, rather
-    // than left with a crack.
-    // A cap that meets closed outlines exactly has nothing to split along them. An outline of two points,
-    // a fold there and back, is given no triangles, and the cap may have points along it.
-    const bool meetsExactly = triangles.exact && closedOutlines;
-    const auto covered = [&] {
-        return SummedArea(triangles.triangles,
-                          [&](uint32_t point) { return glm::dvec3(cap.positions[point]); });
-    };
-    if (!meetsExactly && triangles.splitExactly) {
-        // Crossings split the outlines where the cap has points of its own, and nowhere else.
-        SplitAtTheCapsPoints(triangles.splits, cap.positions, cap.distinct, data);
-    } else if (!meetsExactly) {
-        // Where shells overlap, the cap is kept however it meets the cut edges, which need then only be
-        // split. They do where the outlines enclose more than the cap covers. A face in the plane takes its
-        // area off what they enclose, even where it lies inside another shell, so that the areas no longer
-        // tell; there, outlines that do not close by themselves, as those of overlapping shells that were cut
-        // before, are taken for such shells too.
-        const bool outlinesClose = traced.allClosed && segmentsOnly;
-        const bool overlaps = enclosedArea > covered() * (1 + kAreaRoundingShare) ||
-                              (!data.facesInPlane.empty() && !outlinesClose);
-        if (!SplitSegmentsAtSeams(triangles.triangles, cap.positions, cap.distinct, data, !overlaps) &&
-            !overlaps)
-            return "the cap would leave a crack along the section";
-    }
+    if (!MeetTheCutEdges(traced, segmentsOnly, closedOutlines, enclosedArea, triangles, cap, data))
+        return "the cap would leave a crack along the section";
     AddCap(cap, triangles.triangles, weights, data);
     return {};
 }

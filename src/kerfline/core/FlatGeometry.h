@@ -20,13 +20,14 @@ inline double SquaredDistance(const Point2& a, const Point2& b) {
     return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
 }
 
-// A turn whose sine is smaller than this may be straight, or go either way: the triangulation never relies on
-// one, and outlines that come this near each other are left to the tessellator.
+// Where the lines from one point to two others make an angle whose sine is smaller than this, the three may
+// lie on one line, or turn either way: the triangulation never relies on them, and outlines that come this
+// near each other are left to the tessellator.
 inline constexpr double kLeastSine = 1e-9;
 inline constexpr double kLeastSineSquared = kLeastSine * kLeastSine;
 
-// Whether the turn from a to b and on to c, which is twice that triangle's signed area, is too small to
-// tell its way.
+// Whether the angle at a between the lines to b and to c is too small to tell which way a, b and c turn,
+// given `orient`, twice that triangle's signed area.
 inline bool Doubtful(double orient, const Point2& a, const Point2& b, const Point2& c) {
     return orient * orient <= kLeastSineSquared * SquaredDistance(a, b) * SquaredDistance(a, c);
 }

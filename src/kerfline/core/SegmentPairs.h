@@ -31,7 +31,7 @@ inline std::vector<Bounds> SegmentBounds(std::span<const glm::dvec2> ends, doubl
     return bounds;
 }
 
-// Square cells over all the bounds, about as wide as a segment is long, and about as many as there are
+// Square cells over all the bounds, about as wide as a segment is long, and a few times as many as there are
 // segments at most: more would cost more to go through than they save.
 class CellGrid {
 public:

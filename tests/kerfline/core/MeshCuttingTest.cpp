@@ -463,9 +463,9 @@ INSTANTIATE_TEST_SUITE_P(
     MeshCutting, AnyPlane,
     testing::Values(Shape{"Cube", Cube}, Shape{"LetterU", LetterU}, Shape{"Sphere", [] { return Sphere(); }},
                     Shape{"Torus", [] { return Torus(); }}, Shape{"Pipe", [] { return Pipe(); }},
-                    Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping, 30},
+                    Shape{"Keg", Keg}, Shape{"Snowman", Snowman, Shells::Overlapping, 27},
                     Shape{"OverlappingBoxes", OverlappingBoxes, Shells::Overlapping, 10},
-                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping, 17},
+                    Shape{"BoxThroughCylinder", BoxThroughCylinder, Shells::Overlapping, 16},
                     Shape{"Lattice", Lattice, Shells::Overlapping, 35}),
     [](const auto& shape) { return shape.param.name; });
 
