@@ -274,53 +274,68 @@ bool IsConvexCorner(const Work& work, uint32_t node) {
 // than going through the cells of the grid.
 constexpr size_t kFewConcaveCorners = 32;
 
-// Whether the triangle of the node and its neighbours is an ear: clearly convex, with no other corner of the
-// polygon inside it or on its edges. Only corners that are not convex need be looked at.
-// The corners that may lie in an ear with these bounds: those that are not convex, all of them where they are
-// few, or else those filed in the cells that the bounds reach.
-template <typename Visit>
-bool NoneInBounds(const Work& work, const Point2& low, const Point2& high, Visit visit) {
-    if (work.concaveCorners.size() <= kFewConcaveCorners) {
-        return std::ranges::none_of(work.concaveCorners, visit);
-    }
-    const uint32_t lastColumn = work.Column(high.x);
-    const uint32_t lastRow = work.Row(high.y);
-    for (uint32_t row = work.Row(low.y); row <= lastRow; ++row) {
-        for (uint32_t column = work.Column(low.x); column <= lastColumn; ++column) {
-            if (std::ranges::any_of(work.cells.Of(row * work.columns + column), visit)) return false;
-        }
-    }
-    return true;
-}
+// The triangle of a corner and its neighbours, with its bounds.
+struct Ear {
+    uint32_t before;
+    uint32_t corner;
+    uint32_t after;
+    Point2 low;
+    Point2 high;
+};
 
-bool IsEar(const Work& work, uint32_t ear) {
-    const uint32_t before = work.previous[ear];
-    const uint32_t after = work.next[ear];
-    const Point2& a = work.at[before];
-    const Point2& b = work.at[ear];
-    const Point2& c = work.at[after];
-    if (!ClearlyLeft(a, b, c)) return false;
-    const Point2 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
-    const Point2 high{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
-    // Inside, on an edge, or too near one to tell.
-    const auto notOutside = [&](const Point2& from, const Point2& to, const Point2& p) {
+// Whether the node keeps the triangle from being an ear: a corner that is not convex, inside it, on its
+// edges, or too near one to tell. The bounds are tested first, together, with no branch for each test that
+// the processor would have to guess, as most corners lie outside them.
+[[gnu::always_inline]] inline bool Blocks(const Work& work, const Ear& ear, uint32_t node) {
+    const Point2& p = work.at[node];
+    const bool within = (p.x >= ear.low.x) & (p.x <= ear.high.x) & (p.y >= ear.low.y) & (p.y <= ear.high.y) &
+                        (work.concave[node] != 0);
+    if (!within || node == ear.corner || node == ear.before || node == ear.after) [[likely]]
+        return false;
+    const uint32_t given = work.point[node];
+    if (given == work.point[ear.corner] || given == work.point[ear.before] || given == work.point[ear.after])
+        return false;
+    const Point2& a = work.at[ear.before];
+    const Point2& b = work.at[ear.corner];
+    const Point2& c = work.at[ear.after];
+    const auto notOutside = [&](const Point2& from, const Point2& to) {
         const double orient = Orient(from, to, p);
         return orient >= 0 || Doubtful(orient, from, to, p);
     };
-    // Whether the corner keeps the triangle from being an ear. The bounds are tested first, together, with no
-    // branch for each test that the processor would have to guess, as most corners lie outside them.
-    return NoneInBounds(work, low, high, [&](uint32_t node) {
-        const Point2& p = work.at[node];
-        const bool within =
-            (p.x >= low.x) & (p.x <= high.x) & (p.y >= low.y) & (p.y <= high.y) & (work.concave[node] != 0);
-        if (!within || node == ear || node == before || node == after) [[likely]]
-            return false;
-        const uint32_t given = work.point[node];
-        if (given == work.point[ear] || given == work.point[before] || given == work.point[after])
-            return false;
-        return notOutside(a, b, p) && notOutside(b, c, p) && notOutside(c, a, p) &&
-               !IsConvexCorner(work, node);
-    });
+    return notOutside(a, b) && notOutside(b, c) && notOutside(c, a) && !IsConvexCorner(work, node);
+}
+
+// Whether the triangle of the node and its neighbours is an ear: clearly convex, with no corner that is not
+// convex inside it or on its edges. Where they are few, all those corners are tried; else those filed in the
+// cells of the grid that its bounds reach.
+bool IsEar(const Work& work, uint32_t corner) {
+    const uint32_t before = work.previous[corner];
+    const uint32_t after = work.next[corner];
+    const Point2& a = work.at[before];
+    const Point2& b = work.at[corner];
+    const Point2& c = work.at[after];
+    if (!ClearlyLeft(a, b, c)) return false;
+    const Ear ear{before,
+                  corner,
+                  after,
+                  {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                  {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+    if (work.concaveCorners.size() <= kFewConcaveCorners) {
+        for (const uint32_t node : work.concaveCorners) {
+            if (Blocks(work, ear, node)) return false;
+        }
+        return true;
+    }
+    const uint32_t lastColumn = work.Column(ear.high.x);
+    const uint32_t lastRow = work.Row(ear.high.y);
+    for (uint32_t row = work.Row(ear.low.y); row <= lastRow; ++row) {
+        for (uint32_t column = work.Column(ear.low.x); column <= lastColumn; ++column) {
+            for (const uint32_t node : work.cells.Of(row * work.columns + column)) {
+                if (Blocks(work, ear, node)) return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Files the corners of the polygon that `start` is a node of that are not convex, which alone can lie inside
