@@ -307,7 +307,11 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
             continue;
         }
         if (ClipEars(points, outlines, group, normal, result.triangles)) continue;
-        if (closed && split.empty() &&
+        // Only overlapping shells, two outlines or more round solid, are covered so: holes that cross each
+        // other or their solid leave a place gone round clockwise.
+        const auto solids = std::ranges::count_if(
+            group, [&](uint32_t which) { return SignedArea(outlines[which], points, normal) > 0; });
+        if (closed && split.empty() && solids >= 2 &&
             CoverCrossings(points, outlines, group, normal, kAlongLineReach * samePoint, result)) {
             crossed = true;
             continue;
