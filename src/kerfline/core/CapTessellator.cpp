@@ -308,7 +308,8 @@ bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> g
         }
         if (ClipEars(points, outlines, group, normal, result.triangles)) continue;
         // Only overlapping shells, two outlines or more round solid, are covered so: holes that cross each
-        // other or their solid leave a place gone round clockwise.
+        // other or their solid leave a place gone round clockwise, and a single outline that crosses itself
+        // is left to the tessellator too.
         const auto solids = std::ranges::count_if(
             group, [&](uint32_t which) { return SignedArea(outlines[which], points, normal) > 0; });
         if (closed && split.empty() && solids >= 2 &&

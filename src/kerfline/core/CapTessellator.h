@@ -43,10 +43,11 @@ struct CapTriangles {
 // not closed is closed by a straight line. The area that outlines go round more often counter-clockwise than
 // clockwise is covered by triangles that go counter-clockwise. The area gone round more often clockwise, as
 // by a shell turned inside out, is covered too, by triangles that go clockwise. `samePoint` is the cut's
-// same-point distance (see CutTolerance), by which slivers are told. Outlines that cross are covered by the
-// faces of their crossings only where `closed`: where the outlines all close by themselves and have three
-// points or more, so that the cut triangles need only be split at the crossings. Returns false, with no
-// triangles, when the triangulation fails. Each thread has a triangulator of its own.
+// same-point distance (see CutTolerance), by which slivers are told. Outlines of two solids or more that
+// cross are covered by the faces of their crossings only where `closed`: where the outlines all close by
+// themselves and have three points or more, and the cut triangles need then only be split at the crossings
+// (the caller leaves it false where faces lie in the plane). Returns false, with no triangles, when the
+// triangulation fails. Each thread has a triangulator of its own.
 bool TriangulateSection(std::span<const Vec3> points, std::span<const Indices> outlines, const Vec3& normal,
                         float samePoint, bool closed, CapTriangles& result);
 
