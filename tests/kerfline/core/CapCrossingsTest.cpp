@@ -1,40 +1,18 @@
 #include "kerfline/core/CapCrossings.h"
 
+#include "kerfline/core/FlatSections.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 #include <set>
 
 namespace Kerfline {
 namespace {
 
-// An outline's corners in x and z, on the plane y = 0.3 whose normal is +y.
-using Outline2 = std::vector<std::array<double, 2>>;
-
 constexpr double kClearance = 1e-5;
-
-// Twice the area the outline goes round counter-clockwise about +y, from +x towards -z.
-double DoubledArea(const Outline2& outline) {
-    double sum = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const auto& [x0, z0] = outline[i];
-        const auto& [x1, z1] = outline[(i + 1) % outline.size()];
-        sum += z0 * x1 - x0 * z1;
-    }
-    return sum;
-}
-
-Outline2 Turned(Outline2 corners, bool hole) {
-    if ((DoubledArea(corners) < 0) != hole) std::ranges::reverse(corners);
-    return corners;
-}
-
-Outline2 Rectangle(double x0, double z0, double x1, double z1, bool hole = false) {
-    return Turned({{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}}, hole);
-}
 
 Outline2 Circle(int corners, double radius, double x, double z, bool hole = false) {
     Outline2 outline;
@@ -115,17 +93,7 @@ class Crossings : public testing::TestWithParam<Section> {};
 
 TEST_P(Crossings, CoverWhatIsGoneRoundOnceWithEveryOutlineAnEdge) {
     const Section& section = GetParam();
-    std::vector<Vec3> points;
-    std::vector<Indices> outlines;
-    for (const Outline2& outline : section.outlines) {
-        Indices& indices = outlines.emplace_back();
-        for (const auto& [x, z] : outline) {
-            indices.push_back(static_cast<uint32_t>(points.size()));
-            points.emplace_back(x, 0.3f, z);
-        }
-    }
-    Indices chosen(outlines.size());
-    std::iota(chosen.begin(), chosen.end(), 0);
+    auto [points, outlines, chosen] = OnThePlane(section.outlines);
     CapTriangles result;
     result.triangles = {7, 7, 7};  // what was there stays
     ASSERT_EQ(CoverCrossings(points, outlines, chosen, {0, 1, 0}, kClearance, result), section.covered);

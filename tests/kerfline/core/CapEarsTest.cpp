@@ -1,16 +1,14 @@
 #include "kerfline/core/CapEars.h"
 
+#include "kerfline/core/FlatSections.h"
+
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 namespace Kerfline {
 namespace {
-
-// An outline's corners in x and z, on the plane y = 0.3 whose normal is +y.
-using Outline2 = std::vector<std::array<float, 2>>;
 
 struct Section {
     const char* name;
@@ -18,31 +16,6 @@ struct Section {
     bool simple;  // whether the ears may be cut
     double area;  // of the section, where they may
 };
-
-// A rectangle going counter-clockwise about +y, or clockwise with `hole`.
-Outline2 Rectangle(float x0, float z0, float x1, float z1, bool hole = false) {
-    // About +y, counter-clockwise goes from +x towards -z.
-    Outline2 corners{{x0, z1}, {x1, z1}, {x1, z0}, {x0, z0}};
-    if (hole) std::ranges::reverse(corners);
-    return corners;
-}
-
-// Twice the area the outline goes round counter-clockwise about +y.
-double DoubledArea(const Outline2& outline) {
-    double sum = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const auto& [x0, z0] = outline[i];
-        const auto& [x1, z1] = outline[(i + 1) % outline.size()];
-        sum += double{z0} * x1 - double{x0} * z1;
-    }
-    return sum;
-}
-
-// The outline going counter-clockwise about +y, or clockwise with `hole`.
-Outline2 Turned(Outline2 corners, bool hole) {
-    if ((DoubledArea(corners) < 0) != hole) std::ranges::reverse(corners);
-    return corners;
-}
 
 // A star of `points` tips about the origin, between the two radii; a circle where they are equal.
 Outline2 Star(int points, float outer, float inner, bool hole = false) {
@@ -132,17 +105,7 @@ class Ears : public testing::TestWithParam<Section> {};
 
 TEST_P(Ears, CoverSimpleSectionsExactlyAndLeaveTheRestAlone) {
     const Section& section = GetParam();
-    std::vector<Vec3> points;
-    std::vector<Indices> outlines;
-    for (const Outline2& outline : section.outlines) {
-        Indices& indices = outlines.emplace_back();
-        for (const auto& [x, z] : outline) {
-            indices.push_back(static_cast<uint32_t>(points.size()));
-            points.emplace_back(x, 0.3f, z);
-        }
-    }
-    std::vector<uint32_t> chosen(outlines.size());
-    std::iota(chosen.begin(), chosen.end(), 0);
+    const auto [points, outlines, chosen] = OnThePlane(section.outlines);
     Indices triangles{7, 7, 7};  // what was there stays
     ASSERT_EQ(ClipEars(points, outlines, chosen, {0, 1, 0}, triangles), section.simple);
     ASSERT_THAT(std::span(triangles).first(3), testing::Each(7));
